@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/services.h"
+#include "tests/support/memory_stores.h"
+#include "tests/support/recorders.h"
+#include "tests/support/scripted_adverts.h"
+#include "tests/support/scripted_network.h"
+
+namespace latchkey::test {
+
+// A whole outside world in memory.
+struct FakePlatform {
+  platform::Services services() {
+    return {stores, audio, browser, console, network, system, &adverts};
+  }
+
+  MemoryStores stores;
+  RecordingAudio audio;
+  RecordingBrowser browser;
+  RecordingConsole console;
+  ScriptedNetwork network;
+  RecordingSystem system;
+  ScriptedAdverts adverts;
+};
+
+}  // namespace latchkey::test
