@@ -10,6 +10,11 @@ namespace latchkey::platform {
 
 using Elapsed = std::chrono::microseconds;
 
+// The shorter of two waits, where nothing means for ever.
+inline std::optional<Elapsed> sooner(std::optional<Elapsed> a, std::optional<Elapsed> b) {
+  return !a || (b && *b < *a) ? b : a;
+}
+
 // `leave` says that the mouse has left the window, or that a lifted finger hovers nowhere.
 enum class PointerAction { press, move, release, leave };
 

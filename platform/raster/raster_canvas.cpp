@@ -1,0 +1,131 @@
+#include "platform/raster/raster_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/raster/codecs.h"
+#include "platform/raster/compositor.h"
+#include "platform/raster/filters.h"
+
+namespace latchkey::platform {
+namespace {
+
+constexpr Affine kPageToFrame{kPixelsPerUnit, 0, 0, kPixelsPerUnit, 0, 0};
+constexpr int kMaxHalvings = 5;
+constexpr int kMaxBlurRadius = 64;  // these three in pixels
+constexpr int kMaxTextSize = 512;
+constexpr int kMaxTextWidth = 4096;
+
+// The nearest whole number from 1 to `most`, whatever `number` is.
+int wholeUpTo(int most, double number) {
+  return static_cast<int>(std::lround(std::min<double>(most, std::max(1.0, number))));
+}
+
+double scaleAcross(const Affine& map) { return std::hypot(map.a, map.b); }
+double scaleDown(const Affine& map) { return std::hypot(map.c, map.d); }
+
+// A bilinear filter skips pixels below half size, so a shrunken picture is drawn from a reduction.
+int halvingsFor(const Picture& picture, const Rect& box, const Affine& toPage) {
+  double scale = kPixelsPerUnit * std::max(scaleAcross(toPage) * box.width / picture.pixelWidth,
+                                           scaleDown(toPage) * box.height / picture.pixelHeight);
+  int halvings = 0;
+  for (; scale <= 0.5 && halvings < kMaxHalvings; scale *= 2) ++halvings;
+  return halvings;
+}
+
+std::string variantName(std::string name, auto... numbers) {
+  ((name += ' ' + std::to_string(numbers)), ...);
+  return name;
+}
+
+}  // namespace
+
+RasterCanvas::RasterCanvas(const std::filesystem::path& assetsFolder, std::size_t cacheBytes)
+    : frame_(static_cast<int>(kPage.width) * kPixelsPerUnit,
+             static_cast<int>(kPage.height) * kPixelsPerUnit, true),
+      cache_(cacheBytes),
+      typeface_(assetsFolder / "NotoSans-Bold.ttf") {
+  beginFrame();
+}
+
+void RasterCanvas::beginFrame() {
+  std::fill(frame_.pixels().begin(), frame_.pixels().end(), 0);
+  clip_ = kPage;
+  cache_.forgetOrphans();
+}
+
+void RasterCanvas::drawPicture(const Picture& picture, const Rect& box, const Affine& toPage,
+                               Paint paint) {
+  if (!picture.asset || !shows(box, toPage, paint.opacity)) return;
+  place(*decoded(picture, halvingsFor(picture, box, toPage)), box, toPage, paint);
+}
+
+void RasterCanvas::drawGlow(const Picture& picture, const Rect& box, const Affine& toPage,
+                            const Glow& glow) {
+  if (!picture.asset || box.empty() ||
+      !shows(box.grown(glow.blur * glow.quality), toPage, glow.opacity)) {
+    return;
+  }
+  const int halvings = halvingsFor(picture, box, toPage);
+  const auto source = decoded(picture, halvings);
+  if (source->empty()) return;
+
+  const Point pixel{box.width / source->width(), box.height / source->height()};
+  const int radius = wholeUpTo(kMaxBlurRadius, glow.blur / 2 / (pixel.x * scaleAcross(toPage)));
+  const auto bitmap =
+      cache_.get(picture.asset,
+                 variantName("glow", halvings, radius, glow.colour, glow.strength, glow.quality),
+                 [&] { return halo(*source, glow, radius); });
+  const Point margin = pixel * ((bitmap->width() - source->width()) / 2.0);
+  place(*bitmap,
+        Rect::between(Point{box.x, box.y} - margin, Point{box.right(), box.bottom()} + margin),
+        toPage, {glow.opacity});
+}
+
+void RasterCanvas::drawText(std::string_view text, const TextStyle& style, const Rect& box,
+                            const Affine& toPage, Paint paint) {
+  if (text.empty() || !shows(box, toPage, paint.opacity)) return;
+  // Set at the size at which it is seen, so that enlarged text stays sharp.
+  const double density =
+      std::min(kPixelsPerUnit * scaleAcross(toPage), kMaxTextSize / std::max(1.0, style.size));
+  const int size = wholeUpTo(kMaxTextSize, style.size * density);
+  const int room = wholeUpTo(kMaxTextWidth, box.width * density);
+  const std::string line(text);
+  const auto bitmap = cache_.get(nullptr, variantName(line, size, room, style.colour),
+                                 [&] { return typeface_.render(line, size, room, style.colour); });
+
+  const double width = bitmap->width() / density;
+  const double height = bitmap->height() / density;
+  double left = box.x;
+  if (style.align == Align::centre) left = box.centre().x - width / 2;
+  if (style.align == Align::right) left = box.right() - width;
+  place(*bitmap, {left, box.centre().y - height / 2, width, height}, toPage, paint);
+}
+
+void RasterCanvas::fill(std::uint32_t colour, const Rect& box, const Affine& toPage, Paint paint) {
+  if (!shows(box, toPage, paint.opacity)) return;
+  blendColour(frame_, kPageToFrame(clip_), colour, box, kPageToFrame * toPage, paint);
+}
+
+void RasterCanvas::setClip(const std::optional<Rect>& pageArea) {
+  clip_ = kPage.intersected(pageArea.value_or(kPage));
+}
+
+std::shared_ptr<const Bitmap> RasterCanvas::decoded(const Picture& picture, int halvings) {
+  return cache_.get(picture.asset, std::to_string(halvings), [&] {
+    return halvings == 0 ? decode(picture) : halved(*decoded(picture, halvings - 1));
+  });
+}
+
+bool RasterCanvas::shows(const Rect& box, const Affine& toPage, double opacity) const {
+  return opacity > 0 && toPage(box).overlaps(clip_);
+}
+
+void RasterCanvas::place(const Bitmap& bitmap, const Rect& box, const Affine& toPage, Paint paint) {
+  if (bitmap.empty()) return;
+  const Affine toBox{box.width / bitmap.width(), 0, 0, box.height / bitmap.height(), box.x, box.y};
+  blendBitmap(frame_, kPageToFrame(clip_), bitmap, kPageToFrame * toPage * toBox, paint);
+}
+
+}  // namespace latchkey::platform

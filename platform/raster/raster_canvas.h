@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/canvas.h"
+#include "platform/raster/bitmap.h"
+#include "platform/raster/bitmap_cache.h"
+#include "platform/raster/typeface.h"
+
+namespace latchkey::platform {
+
+// Draws the page into memory at the resolution that its pictures are baked for, so that nearly all
+// of them are plain copies. The window stretches the finished frame and a screenshot saves it: both
+// show the same pixels, and neither needs anything of a graphics driver.
+class RasterCanvas final : public Canvas {
+ public:
+  static constexpr std::size_t kDefaultCacheBytes = 48 << 20;
+
+  // Throws std::runtime_error when `assetsFolder` lacks the font.
+  explicit RasterCanvas(const std::filesystem::path& assetsFolder,
+                        std::size_t cacheBytes = kDefaultCacheBytes);
+
+  // Clears the frame to black and lifts the clip.
+  void beginFrame();
+  // 1600 x 960 and opaque: the pixels' alpha bytes mean nothing.
+  const Bitmap& frame() const { return frame_; }
+  std::size_t cachedBytes() const { return cache_.bytes(); }
+
+  void drawPicture(const Picture& picture, const Rect& box, const Affine& toPage,
+                   Paint paint) override;
+  void drawGlow(const Picture& picture, const Rect& box, const Affine& toPage,
+                const Glow& glow) override;
+  void drawText(std::string_view text, const TextStyle& style, const Rect& box,
+                const Affine& toPage, Paint paint) override;
+  void fill(std::uint32_t colour, const Rect& box, const Affine& toPage, Paint paint) override;
+  void setClip(const std::optional<Rect>& pageArea) override;
+
+ private:
+  // The picture after being halved so many times.
+  std::shared_ptr<const Bitmap> decoded(const Picture& picture, int halvings);
+  bool shows(const Rect& box, const Affine& toPage, double opacity) const;
+  void place(const Bitmap& bitmap, const Rect& box, const Affine& toPage, Paint paint);
+
+  Bitmap frame_;
+  Rect clip_ = kPage;
+  BitmapCache cache_;
+  Typeface typeface_;
+};
+
+}  // namespace latchkey::platform
