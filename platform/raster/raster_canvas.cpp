@@ -89,6 +89,7 @@ void RasterCanvas::drawText(std::string_view text, const TextStyle& style, const
   // Set at the size at which it is seen, so that enlarged text stays sharp.
   const double density =
       std::min(kPixelsPerUnit * scaleAcross(toPage), kMaxTextSize / std::max(1.0, style.size));
+  if (style.size * density < 1) return;
   const int size = wholeUpTo(kMaxTextSize, style.size * density);
   const int room = wholeUpTo(kMaxTextWidth, box.width * density);
   const std::string line(text);
