@@ -1,0 +1,125 @@
+#include "stage/stage.h"
+
+#include <algorithm>
+
+#include "stage/hit_test.h"
+
+namespace latchkey::stage {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double kHeldBrightness = 0.68;
+// A tap may be over within one frame of the display, so the held look fades out.
+constexpr Duration kHeldFade = 140ms;
+
+}  // namespace
+
+Stage::~Stage() {
+  for (auto& node : graveyard_) node.reset();
+  root_.reset();
+}
+
+void Stage::press(Point onPage) {
+  letGo();
+  pressed_ = moveAndAim(onPage);
+  if (pressed_ && pressed_->isButton()) pressed_->setBrightness(kHeldBrightness);
+  dispatch(Input::press, pressed_);
+  endTurn();
+}
+
+void Stage::move(Point onPage) {
+  dispatch(Input::move, moveAndAim(onPage));
+  endTurn();
+}
+
+void Stage::release(Point onPage) {
+  Node* target = moveAndAim(onPage);
+  const bool clicked = target && target == pressed_;
+  letGo();
+  dispatch(Input::release, target);
+  if (clicked && !target->removed()) dispatch(Input::click, target);
+  endTurn();
+}
+
+void Stage::leave() {
+  letGo();
+  dispatch(Input::leave, nullptr);
+  endTurn();
+}
+
+bool Stage::showsHandCursor() const {
+  const Node* target = targetAt(*root_, pointer_);
+  return target && target->isButton();
+}
+
+void Stage::advance(Duration elapsed) {
+  scheduler_.advanceTo(scheduler_.now() + elapsed);
+  endTurn();
+}
+
+std::optional<Duration> Stage::timeToNextTask() const {
+  const auto due = scheduler_.nextDue();
+  if (!due) return std::nullopt;
+  return std::max(*due - now(), Duration{});
+}
+
+void Stage::endTurn() {
+  for (const Watcher& watcher : std::vector(watchers_)) {
+    if (!watcher.owner->removed()) watcher.action();
+  }
+  // In the order of burial, so that no node outlives the parent that it was taken from.
+  for (auto& node : std::exchange(graveyard_, {})) node.reset();
+}
+
+void Stage::draw(platform::Canvas& canvas) {
+  root_->draw(canvas);
+  dirty_ = false;
+}
+
+Node* Stage::moveAndAim(Point onPage) {
+  pointer_ = onPage;
+  followPointer();
+  return targetAt(*root_, onPage);
+}
+
+void Stage::dispatch(Input input, Node* target) {
+  // Handlers are copied before they run, since they may detach or replace themselves.
+  const PointerEvent event{target, pointer_};
+  const std::vector listeners = screenHandlers_;
+  for (Node* node = target; node; node = node->parent()) {
+    const auto found = node->handlers_.find(input);
+    if (node->removed() || found == node->handlers_.end()) continue;
+    const Handler handler = found->second;
+    handler(event);
+  }
+  for (const ScreenHandler& listener : listeners) {
+    const bool stillListening = std::ranges::any_of(screenHandlers_, [&](const auto& entry) {
+      return entry.owner == listener.owner && entry.input == input;
+    });
+    if (listener.input == input && stillListening) listener.handler(event);
+  }
+}
+
+void Stage::followPointer() {
+  if (dragged_ && dragged_->parent()) dragged_->setPosition(dragged_->parent()->toLocal(pointer_));
+}
+
+void Stage::letGo() {
+  Node* held = std::exchange(pressed_, nullptr);
+  if (!held || held->brightness_ == 1) return;
+  const auto brighten = [this, held](double t) {
+    if (held != pressed_) held->setBrightness(std::lerp(kHeldBrightness, 1.0, t));
+  };
+  held->animate(kHeldFade, brighten);
+}
+
+void Stage::forget(const Node& node) {
+  scheduler_.cancelOwnedBy(&node);
+  std::erase_if(screenHandlers_, [&](const auto& entry) { return entry.owner == &node; });
+  std::erase_if(watchers_, [&](const auto& entry) { return entry.owner == &node; });
+  if (pressed_ == &node) pressed_ = nullptr;
+  if (dragged_ == &node) dragged_ = nullptr;
+}
+
+}  // namespace latchkey::stage
