@@ -1,0 +1,112 @@
+#include "tools/pack/package_writer.h"
+
+#include <zip.h>
+
+#include <memory>
+
+#include "runtime/package.h"
+
+namespace latchkey::pack {
+namespace {
+
+// A fixed date, so that the same sources always give the same digest.
+constexpr zip_uint16_t kDosDate = (40U << 9U) | (1U << 5U) | 1U;
+
+std::string zipped(const std::vector<std::pair<std::string, std::string>>& files) {
+  const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> memory(
+      zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
+  zip_t* archive = zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr);
+  if (!archive) throw std::runtime_error("cannot start a zip file");
+  zip_source_keep(memory.get());
+  bool sound = true;
+  for (const auto& [name, bytes] : files) {
+    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    const auto index = static_cast<zip_uint64_t>(zip_file_add(archive, name.c_str(), source, 0));
+    const int method = name.ends_with(".json") ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
+    sound = sound && zip_set_file_compression(archive, index, method, 0) == 0 &&
+            zip_file_set_dostime(archive, index, 0, kDosDate, 0) == 0;
+  }
+  zip_stat_t status;
+  if (zip_close(archive) != 0 || !sound || zip_source_stat(memory.get(), &status) != 0 ||
+      zip_source_open(memory.get()) != 0) {
+    throw std::runtime_error("cannot make the zip file");
+  }
+  std::string bytes(status.size, '\0');
+  zip_source_read(memory.get(), bytes.data(), bytes.size());
+  zip_source_close(memory.get());
+  return bytes;
+}
+
+}  // namespace
+
+void PackageWriter::addSymbol(const std::string& name, Draft draft) {
+  orderPictures(drafts_[name] = std::move(draft));
+}
+
+void PackageWriter::addSound(const std::string& name, std::string wav) {
+  manifest_["sounds"].push_back(name);
+  files_.emplace_back("sounds/" + name + ".wav", std::move(wav));
+}
+
+void PackageWriter::orderPictures(Draft& draft) {
+  for (Draft::Child& child : draft.children) {
+    if (child.layer) tickets_[&child] = bakery_.order(std::move(*child.layer));
+    if (child.draft) orderPictures(*child.draft);
+  }
+}
+
+Json PackageWriter::childrenOf(const Draft& draft) {
+  Json children = Json::array();
+  for (const Draft::Child& child : draft.children) {
+    Json placement = child.placement;
+    if (child.layer) {
+      const BakedPicture& baked = bakery_.picture(tickets_.at(&child));
+      if (baked.webp.empty()) continue;
+      placement["picture"] = pictureIndex(baked);
+      placement["corner"] = {baked.corner.x, baked.corner.y};
+    } else if (child.draft) {
+      Json inner = childrenOf(*child.draft);
+      const bool plain = child.draft->symbol.empty() && !placement.contains("name") &&
+                         !placement.contains("tags");
+      if (plain && inner.empty()) continue;
+      // A clip that would only hold one picture is left out.
+      if (plain && inner.size() == 1 && inner[0].size() == 2 && inner[0].contains("picture")) {
+        placement.update(inner[0]);
+      } else {
+        placement["symbol"] = symbolIndex(*child.draft, std::move(inner));
+      }
+    }
+    children.push_back(std::move(placement));
+  }
+  return children;
+}
+
+size_t PackageWriter::symbolIndex(const Draft& draft, Json children) {
+  Json symbol = draft.symbol;
+  symbol["children"] = std::move(children);
+  const auto [entry, isNew] = symbolIndices_.emplace(symbol.dump(), symbolIndices_.size());
+  if (isNew) manifest_["symbols"].push_back(std::move(symbol));
+  return entry->second;
+}
+
+size_t PackageWriter::pictureIndex(const BakedPicture& picture) {
+  const auto [entry, isNew] = pictureIndices_.emplace(picture.webp, pictureIndices_.size());
+  if (isNew) {
+    manifest_["pictures"].push_back({picture.pixels.width, picture.pixels.height, picture.solid.x,
+                                     picture.solid.y, picture.solid.width, picture.solid.height});
+    files_.emplace_back("pictures/" + std::to_string(entry->second) + ".webp", picture.webp);
+  }
+  return entry->second;
+}
+
+std::string PackageWriter::finish() {
+  manifest_["version"] = runtime::kManifestVersion;
+  for (const auto& [name, draft] : drafts_) {
+    const size_t index = symbolIndex(draft, childrenOf(draft));
+    manifest_["exports"][name] = index;
+  }
+  files_.emplace_back("manifest.json", manifest_.dump());
+  return zipped(files_);
+}
+
+}  // namespace latchkey::pack
