@@ -152,7 +152,9 @@ void Node::drawUnder(platform::Canvas& canvas, const DrawState& outer) const {
 
 void Node::invalidate() { stage_.dirty_ = true; }
 
-void Node::on(Input input, Handler handler) { handlers_.insert_or_assign(input, std::move(handler)); }
+void Node::on(Input input, Handler handler) {
+  handlers_.insert_or_assign(input, std::move(handler));
+}
 
 void Node::onButton(Input input, Handler handler) {
   button_ = true;

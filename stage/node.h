@@ -154,7 +154,8 @@ class Node {
   TaskId moveTo(Point position, Duration length, std::function<void()> done = {});
   TaskId fadeTo(double opacity, Duration length, std::function<void()> done = {});
   void cancel(TaskId task);
-  // Runs at the end of every turn, and so sees each change, yet never wakes the stage. Null stops it.
+  // Runs at the end of every turn, and so sees each change, yet never wakes the stage. Null stops
+  // it.
   void eachTurn(std::function<void()> action);
 
  protected:

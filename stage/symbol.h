@@ -73,11 +73,11 @@ struct Placement {
 };
 
 struct Symbol {
-  int frames = 0;  // 0: no timeline of its own; its children follow the enclosing clip's
+  int frames = 0;      // 0: no timeline of its own; its children follow the enclosing clip's
   bool loops = false;  // plays by itself, without end
   std::map<std::string, int, std::less<>> labels;
-  std::optional<Rect> area;    // stands in for the children's bounds
-  std::optional<Rect> window;  // the children are seen only inside it
+  std::optional<Rect> area;         // stands in for the children's bounds
+  std::optional<Rect> window;       // the children are seen only inside it
   std::vector<Placement> children;  // from the back to the front
   bool holdsNames = false;          // some descendant has a name
 

@@ -14,10 +14,14 @@ enum class Ease { linear, in, out, inOut };
 // Maps the share of the time that has passed to the share of the way that is done.
 inline double eased(Ease ease, double t) {
   switch (ease) {
-    case Ease::in: return t * t;
-    case Ease::out: return t * (2 - t);
-    case Ease::inOut: return t * t * (3 - 2 * t);
-    case Ease::linear: break;
+    case Ease::in:
+      return t * t;
+    case Ease::out:
+      return t * (2 - t);
+    case Ease::inOut:
+      return t * t * (3 - 2 * t);
+    case Ease::linear:
+      break;
   }
   return t;
 }

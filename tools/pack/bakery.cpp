@@ -57,7 +57,8 @@ size_t Bakery::order(Layer layer) {
   }
   const std::string digest = digestOf(recipe);
   const auto [entry, isNew] = tickets_.emplace(digest, orders_.size());
-  if (isNew) orders_.push_back({std::move(layer), cache_ / digest.substr(0, 2) / digest.substr(2, 30)});
+  if (isNew)
+    orders_.push_back({std::move(layer), cache_ / digest.substr(0, 2) / digest.substr(2, 30)});
   return entry->second;
 }
 
@@ -71,8 +72,9 @@ size_t Bakery::bakeAll(unsigned threads) {
     }
   }
   // The largest first, so that no thread is left alone with one at the end.
-  std::ranges::sort(missing, std::greater{},
-                    [](const Order* order) { return order->layer.box.width * order->layer.box.height; });
+  std::ranges::sort(missing, std::greater{}, [](const Order* order) {
+    return order->layer.box.width * order->layer.box.height;
+  });
   std::atomic<size_t> next = 0;
   const auto work = [&] {
     for (size_t index = next++; index < missing.size(); index = next++) {

@@ -62,7 +62,8 @@ Brush Brush::inside(const Element& group) const {
     if (isInherited(key)) inner.style.attributes[key] = value;
   }
   if (group.has("opacity")) {
-    inner.style.attributes["opacity"] = formatReal(style.real("opacity", 1) * group.real("opacity"));
+    inner.style.attributes["opacity"] =
+        formatReal(style.real("opacity", 1) * group.real("opacity"));
   }
   if (group.has("clip-path")) inner.clips.emplace_back(group.get("clip-path"), inner.toClip);
   if (group.has("clip")) {

@@ -18,7 +18,8 @@ class Lines {
   }
 
   Where at(std::ptrdiff_t offset) const {
-    return file_ + ":" + std::to_string(std::ranges::lower_bound(ends_, offset) - ends_.begin() + 1);
+    return file_ + ":" +
+           std::to_string(std::ranges::lower_bound(ends_, offset) - ends_.begin() + 1);
   }
 
  private:
@@ -93,8 +94,9 @@ std::string toSvg(const Element& element) {
 
 bool isStageAttribute(std::string_view key) {
   constexpr std::array<std::string_view, 20> kKeys{
-      "name",  "frames", "faces",  "rest",   "labels", "loop",  "on",   "move",    "rattles",
-      "pivot", "when",   "window", "hidden", "alpha",  "unlit", "seen", "language", "scenery", "opening", "reward"};
+      "name",  "frames",  "faces",    "rest",    "labels",  "loop",   "on",
+      "move",  "rattles", "pivot",    "when",    "window",  "hidden", "alpha",
+      "unlit", "seen",    "language", "scenery", "opening", "reward"};
   return std::ranges::find(kKeys, key) != kKeys.end();
 }
 

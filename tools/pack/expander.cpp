@@ -16,7 +16,8 @@ bool isOneOf(const std::string& word, std::initializer_list<std::string_view> wo
 }
 
 bool isResource(const std::string& tag) {
-  return isOneOf(tag, {"linearGradient", "radialGradient", "pattern", "filter", "clipPath", "mask"});
+  return isOneOf(tag,
+                 {"linearGradient", "radialGradient", "pattern", "filter", "clipPath", "mask"});
 }
 
 bool isBuiltIn(const std::string& tag) {
@@ -30,8 +31,9 @@ bool isBuiltIn(const std::string& tag) {
 bool mayStandOnGroup(const std::string& key) {
   return isStageAttribute(key) || key.starts_with("stroke") || key.starts_with("fill") ||
          key.starts_with("font") ||
-         isOneOf(key, {"at", "transform", "opacity", "color", "filter", "mask", "clip", "clip-path",
-                       "blur", "shadow", "clue", "symbol", "hint", "letter-spacing", "paint-order"});
+         isOneOf(key,
+                 {"at", "transform", "opacity", "color", "filter", "mask", "clip", "clip-path",
+                  "blur", "shadow", "clue", "symbol", "hint", "letter-spacing", "paint-order"});
 }
 
 bool isDirective(const std::string& key) { return isOneOf(key, {"for", "let", "if", "part"}); }
@@ -217,7 +219,8 @@ void Expander::expandLabel(Element& label) const {
 // <draw def="{name}"/> uses a definition whose name is worked out.
 const Element* Expander::definitionFor(const Element& source, const Scope& scope) const {
   if (isBuiltIn(source.tag)) return nullptr;
-  const std::string name = source.tag == "draw" ? interpolate(source.get("def"), scope) : source.tag;
+  const std::string name =
+      source.tag == "draw" ? interpolate(source.get("def"), scope) : source.tag;
   const auto found = definitions_.find(name);
   if (found == definitions_.end()) source.fail("there is no <def id=\"" + name + "\">");
   return &found->second;

@@ -181,7 +181,9 @@ class Parser {
 
   double number(const Json& value) const { return live_ ? numberOf(value) : 1; }
 
-  static bool inWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+  static bool inWord(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+  }
 
   std::string word() {
     std::string read;

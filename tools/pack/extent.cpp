@@ -48,11 +48,21 @@ class PathReader {
     const Point mirrored = pen_ * 2 - control_;
     const auto point = [&] { return include(base + Point{real(), real()}); };
     switch (std::tolower(static_cast<unsigned char>(command))) {
-      case 'm': control_ = start_ = pen_ = point(); break;
-      case 'l': control_ = pen_ = point(); break;
-      case 'h': control_ = pen_ = include({base.x + real(), pen_.y}); break;
-      case 'v': control_ = pen_ = include({pen_.x, base.y + real()}); break;
-      case 'z': control_ = pen_ = start_; break;
+      case 'm':
+        control_ = start_ = pen_ = point();
+        break;
+      case 'l':
+        control_ = pen_ = point();
+        break;
+      case 'h':
+        control_ = pen_ = include({base.x + real(), pen_.y});
+        break;
+      case 'v':
+        control_ = pen_ = include({pen_.x, base.y + real()});
+        break;
+      case 'z':
+        control_ = pen_ = start_;
+        break;
       case 't':
         control_ = include(mirrored);
         pen_ = point();
@@ -65,8 +75,11 @@ class PathReader {
         control_ = point();
         pen_ = point();
         break;
-      case 'a': arc(base); break;
-      default: fail();
+      case 'a':
+        arc(base);
+        break;
+      default:
+        fail();
     }
   }
 
@@ -114,7 +127,8 @@ class PathReader {
   }
 
   [[noreturn]] void fail() const {
-    throw std::invalid_argument("the path is broken at \"" + std::string(rest_.substr(0, 24)) + "\"");
+    throw std::invalid_argument("the path is broken at \"" + std::string(rest_.substr(0, 24)) +
+                                "\"");
   }
 
   static constexpr double kFar = std::numeric_limits<double>::max();
@@ -140,10 +154,12 @@ Rect shapeExtent(const Element& e, const Pen& pen) {
   }
   if (e.tag == "text") {
     // Text is centred on its x unless it says otherwise.
-    const double width = static_cast<double>(e.text.size()) * (pen.fontSize + e.real("letter-spacing"));
+    const double width =
+        static_cast<double>(e.text.size()) * (pen.fontSize + e.real("letter-spacing"));
     const std::string anchor = e.get("text-anchor");
     const double before = anchor == "start" ? 0 : anchor == "end" ? width : width / 2;
-    return Rect{e.real("x") - before, e.real("y") - pen.fontSize, width, pen.fontSize * 1.3}.grown(1);
+    return Rect{e.real("x") - before, e.real("y") - pen.fontSize, width, pen.fontSize * 1.3}.grown(
+        1);
   }
   return e.tag == "label" ? boxOf(e) : Rect{};
 }
@@ -171,8 +187,8 @@ std::string toSvg(const Affine& transform) {
 }
 
 std::string toSvgPath(const Rect& rect) {
-  return "M" + formatReal(rect.x) + " " + formatReal(rect.y) + "H" + formatReal(rect.right()) + "V" +
-         formatReal(rect.bottom()) + "H" + formatReal(rect.x) + "z";
+  return "M" + formatReal(rect.x) + " " + formatReal(rect.y) + "H" + formatReal(rect.right()) +
+         "V" + formatReal(rect.bottom()) + "H" + formatReal(rect.x) + "z";
 }
 
 Rect boxOf(const Element& element, std::string_view key) {

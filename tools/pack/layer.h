@@ -13,7 +13,7 @@ namespace latchkey::pack {
 struct Piece {
   std::string svg;
   Rect bounds;
-  double reach = 0;    // how far from outside a crop its blur can reach in
+  double reach = 0;     // how far from outside a crop its blur can reach in
   bool costly = false;  // needs a surface of its own, so it is drawn on the smallest that will do
   Where where;
   std::optional<Element> label;  // text to fit to its box, drawn through `toClip`

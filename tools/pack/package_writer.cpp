@@ -66,8 +66,8 @@ Json PackageWriter::childrenOf(const Draft& draft) {
       placement["corner"] = {baked.corner.x, baked.corner.y};
     } else if (child.draft) {
       Json inner = childrenOf(*child.draft);
-      const bool plain = child.draft->symbol.empty() && !placement.contains("name") &&
-                         !placement.contains("tags");
+      const bool plain =
+          child.draft->symbol.empty() && !placement.contains("name") && !placement.contains("tags");
       if (plain && inner.empty()) continue;
       // A clip that would only hold one picture is left out.
       if (plain && inner.size() == 1 && inner[0].size() == 2 && inner[0].contains("picture")) {

@@ -26,6 +26,7 @@ Packed pack(const PackJob& job) {
   PackageWriter writer(bakery);
 
   for (const Element& drawing : expander.drawings()) {
+    if (drawing.children.empty()) continue;  // it only made paints
     if (!drawing.has("symbol")) drawing.fail("a top-level drawing needs a symbol=\"name\"");
     writer.addSymbol(drawing.get("symbol"), slice(drawing, std::nullopt));
   }

@@ -52,9 +52,10 @@ std::string spellOutPaint(const std::string& paint, Resources& resources) {
     if (fields.empty() || stops.size() < 2) throw std::invalid_argument(paint + " is no gradient");
     const double even =
         static_cast<double>(gradient.children.size()) / static_cast<double>(stops.size() - 1);
-    gradient.children.push_back({.tag = "stop",
-                                 .attributes = {{"offset", fields.size() > 1 ? fields[0] : formatReal(even)},
-                                                {"stop-color", fields.back()}}});
+    gradient.children.push_back(
+        {.tag = "stop",
+         .attributes = {{"offset", fields.size() > 1 ? fields[0] : formatReal(even)},
+                        {"stop-color", fields.back()}}});
   }
   return resources.intern(std::move(gradient));
 }
@@ -132,7 +133,8 @@ void spellOut(Element& element, Resources& resources) {
   for (const char* key : {"fill", "stroke", "filter", "mask", "clip-path"}) {
     if (!element.has(key)) continue;
     std::string& value = element.attributes[key];
-    value = value.starts_with('@') ? "url(#" + value.substr(1) + ")" : spellOutPaint(value, resources);
+    value =
+        value.starts_with('@') ? "url(#" + value.substr(1) + ")" : spellOutPaint(value, resources);
   }
   if (element.has("clip")) clipTo(element, element.get("clip"), resources);
   if (element.has("blur") || element.has("shadow")) spellOutEffect(element, resources);

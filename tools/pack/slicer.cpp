@@ -137,7 +137,8 @@ class Slicer {
       }
     }
     const bool wanted = element.has("name") && !element.has("scenery");
-    if (wanted || child.reach.overlaps(outer.brush.crop) || (child.draft && holdsLive(*child.draft))) {
+    if (wanted || child.reach.overlaps(outer.brush.crop) ||
+        (child.draft && holdsLive(*child.draft))) {
       draft.children.push_back(std::move(child));
     } else {
       unlitLayers_.resize(layersBefore);
@@ -189,7 +190,8 @@ class Slicer {
   static Rect describeBox(const Element& element, const Affine& toClip, Json& placement) {
     const Rect box = toClip(boxOf(element));
     placement["box"] = toJson(box);
-    placement["colour"] = blaming(element, [&] { return colourOf(element.get("fill", "#f4e6c4")); });
+    placement["colour"] =
+        blaming(element, [&] { return colourOf(element.get("fill", "#f4e6c4")); });
     if (element.tag == "veil") {
       placement["alpha"] = element.real("opacity", 1);
     } else {

@@ -9,7 +9,8 @@
 
 namespace latchkey::pack {
 
-// A symbol whose pictures are not painted yet. `symbol` and `placement` hold what the manifest will.
+// A symbol whose pictures are not painted yet. `symbol` and `placement` hold what the manifest
+// will.
 struct Draft {
   struct Child {
     Json placement = Json::object();

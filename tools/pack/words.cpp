@@ -38,7 +38,8 @@ std::vector<double> realsOf(std::string_view text, size_t fewest, size_t most) {
     if (const auto real = parseReal(word)) reals.push_back(*real);
   }
   if (reals.size() != words.size() || reals.size() < fewest || reals.size() > most) {
-    throw std::invalid_argument("\"" + std::string(text) + "\" should be " + std::to_string(fewest) +
+    throw std::invalid_argument("\"" + std::string(text) + "\" should be " +
+                                std::to_string(fewest) +
                                 (most > fewest ? " or more numbers" : " numbers"));
   }
   return reals;
@@ -50,7 +51,8 @@ std::string formatReal(double value) {
   }
   std::array<char, 32> digits{};
   const double rounded = std::round(value * 1e5) / 1e5 + 0.0;  // adding 0 turns -0 into 0
-  const auto written = std::to_chars(digits.begin(), digits.end(), rounded, std::chars_format::fixed);
+  const auto written =
+      std::to_chars(digits.begin(), digits.end(), rounded, std::chars_format::fixed);
   return {digits.data(), written.ptr};
 }
 
