@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <cstdlib>
 #include <span>
+
+#include "platform/owned.h"
 
 namespace latchkey::platform {
 
@@ -13,11 +15,7 @@ class Bitmap {
  public:
   Bitmap() = default;
   // The pixels are left unset: the caller writes them all.
-  Bitmap(int width, int height, bool opaque)
-      : width_(width),
-        height_(height),
-        opaque_(opaque),
-        pixels_(std::make_unique_for_overwrite<std::uint32_t[]>(count())) {}
+  Bitmap(int width, int height, bool opaque);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -37,7 +35,7 @@ class Bitmap {
   int width_ = 0;
   int height_ = 0;
   bool opaque_ = false;
-  std::unique_ptr<std::uint32_t[]> pixels_;
+  Owned<std::uint32_t[], std::free> pixels_;
 };
 
 // The pixel of colour 0xRRGGBB at a coverage of 0 to 255.

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
@@ -16,14 +18,33 @@ namespace {
   throw std::runtime_error("cannot open a window: " + cause);
 }
 
+// Mends two of SDL's choices on Linux. Its environment variables still override these hints.
+void steerDrivers() {
+  if (std::string_view(SDL_GetPlatform()) != "Linux") return;
+  // Trying Wayland outside a desktop session prints a complaint of its own.
+  if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
+  // With no graphics card OpenGL is emulated, which is far slower to start and to draw than a copy.
+  constexpr std::array kCards{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+  const auto present = [](const char* card) { return std::filesystem::exists(card); };
+  if (SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
+      std::none_of(kCards.begin(), kCards.end(), present)) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+}
+
 struct Video {
   Video() {
+    steerDrivers();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+      fail(std::string("there is no display (") + SDL_GetError() + ")");
   }
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
@@ -43,6 +64,13 @@ double openingScale() {
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return 1;
   const double fit = 0.9 * std::min(desktop.w / kPage.width, desktop.h / kPage.height);
   return std::clamp(std::floor(fit * 10) / 10, 0.5, 1.0 * kPixelsPerUnit);
+}
+
+std::uint32_t withStraightAlpha(std::uint32_t pixel) {
+  const std::uint32_t alpha = pixel >> 24;
+  if (alpha == 0) return 0;
+  const auto channel = [&](int shift) { return (pixel >> shift & 0xFF) * 255 / alpha << shift; };
+  return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
 }  // namespace
@@ -78,6 +106,7 @@ SdlWindow::~SdlWindow() = default;
 void SdlWindow::setIcon(const Picture& icon) {
   Bitmap bitmap = decode(icon);
   if (bitmap.empty()) return;
+  for (std::uint32_t& pixel : bitmap.pixels()) pixel = withStraightAlpha(pixel);
   const Owned<SDL_Surface, SDL_FreeSurface> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels().data(), bitmap.width(), bitmap.height(),
                                          32, bitmap.rowBytes(), SDL_PIXELFORMAT_ARGB8888));
