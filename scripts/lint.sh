@@ -8,6 +8,6 @@ find . \( -path './build*' -o -name '.?*' \) -prune -o \( -name '*.cpp' -o -name
   xargs -0 clang-format --dry-run --Werror
 
 if ! report=$(run-clang-tidy -quiet -p build -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "$@" 2>&1); then
-  grep -v -e 'clang-tidy.* -quiet ' -e 'warnings\? generated' <<<"$report"
+  grep -v -e 'clang-tidy.* -quiet ' -e ' generated\.$' <<<"$report"
   exit 1
 fi
