@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-packages.sh build test
-cmake --preset release -DLATCHKEY_TESTS=ON --log-level=WARNING
+cmake --preset release --log-level=WARNING
 cmake --build --preset release
 ctest --preset release --parallel "$(nproc)" "$@"
