@@ -32,6 +32,7 @@ Field Field::operator[](std::string_view key) const {
 
 bool Field::isList() const { return present() && value_->is_array(); }
 bool Field::isMap() const { return present() && value_->is_object(); }
+bool Field::isText() const { return present() && value_->is_string(); }
 
 const nlohmann::json& Field::value() const {
   if (!value_) fail("is missing");

@@ -35,6 +35,7 @@ class Field {
   bool present() const { return value_ != nullptr; }
   bool isList() const;
   bool isMap() const;
+  bool isText() const;
   const std::string& path() const { return path_; }
 
   int integer(int low, int high) const;

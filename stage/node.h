@@ -82,6 +82,13 @@ class Node {
     behaviours_.push_back(std::move(behaviour));
     return made;
   }
+  template <typename T>
+  T* behaviour() const {
+    for (const auto& attached : behaviours_) {
+      if (auto* found = dynamic_cast<T*>(attached.get())) return found;
+    }
+    return nullptr;
+  }
   void remove();
   void removeChildren();
   bool removed() const { return removed_; }
@@ -118,6 +125,7 @@ class Node {
   Rect bounds() const { return boundsUnder(toPage()); }
   bool hitTest(const Node& other) const { return bounds().overlaps(other.bounds()); }
   const std::optional<Rect>& area() const { return area_; }
+  void setArea(const Rect& area) { area_ = area; }
   const std::optional<Rect>& window() const { return window_; }
   // What the node itself paints, in its own units.
   virtual Rect ownBounds() const { return {}; }

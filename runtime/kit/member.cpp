@@ -1,0 +1,101 @@
+#include "runtime/kit/member.h"
+
+#include "runtime/scene.h"
+
+namespace latchkey::runtime {
+namespace {
+
+// However few frames an opening has, a lid or a door is seen to move for this long.
+constexpr stage::Duration kShortestOpening = std::chrono::milliseconds(450);
+
+}  // namespace
+
+Member::Member(Scene& scene, stage::Clip& clip, const MemberRules& rules)
+    : scene_(scene), clip_(clip), rules_(rules) {
+  for (const Phase& phase : rules.phases) puzzles_.push_back(phase.make({*this, phase}));
+  const auto watch = [this](int frame) {
+    clip_.onFrame(frame, [this, frame] { onFramePlayed(frame); });
+  };
+  for (size_t phase = 1; phase <= endIndex(); ++phase) watch(frameOf(phase));
+  for (const auto& [frame, actions] : rules.onFrames) watch(frame);
+}
+
+int Member::frameOf(size_t phase) const {
+  return phase < endIndex() ? rules_.phases[phase].frame : rules_.lastFrame;
+}
+
+bool Member::isDone(size_t phase) const {
+  const auto& flags = rules_.phases[phase].flags;
+  return !flags.empty() && scene_.data().allSet(flags);
+}
+
+size_t Member::firstOpenFrom(size_t phase) const {
+  while (phase < endIndex() && isDone(phase)) ++phase;
+  return phase;
+}
+
+void Member::restore() {
+  const size_t last = endIndex() - 1;
+  const bool replays = isDone(last) && rules_.phases[last].replays && !clip_.isScenery();
+  const size_t phase = replays ? last : isDone(last) ? endIndex() : firstOpenFrom(0);
+  clip_.gotoAndStop(frameOf(phase));
+  arrive(phase);
+  if (replays) playOn();
+}
+
+bool Member::offer(const Drop& drop) {
+  return !moving_ && phase_ < endIndex() && !clip_.isScenery() && puzzles_[phase_]->take(drop);
+}
+
+void Member::playOn() {
+  if (moving_ || phase_ == endIndex() || clip_.removed()) return;
+  const Phase& left = rules_.phases[phase_];
+  puzzles_[phase_]->leave();
+  if (!left.leadsTo.empty()) return scene_.showView(left.leadsTo);
+  puzzles_[phase_]->showDone();
+  phase_ = firstOpenFrom(phase_ + 1);
+  if (frameOf(phase_) == clip_.frame()) return arrive(phase_);
+  moving_ = true;
+  clip_.play(left.playsFrom, frameOf(phase_), kShortestOpening);
+}
+
+void Member::onFramePlayed(int frame) {
+  if (!moving_) return;
+  const auto actions = rules_.onFrames.find(frame);
+  if (actions != rules_.onFrames.end() && !clip_.isScenery()) scene_.run(actions->second);
+  if (frame == frameOf(phase_) && !clip_.removed()) arrive(phase_);
+}
+
+void Member::arrive(size_t phase) {
+  moving_ = false;
+  phase_ = phase;
+  showPhases();
+  if (clip_.isScenery()) return;
+  if (phase > 0) scene_.memberCameToRest();
+  if (phase < endIndex()) {
+    puzzles_[phase]->enter();
+  } else {
+    reachEnd();
+  }
+}
+
+// The present phase comes last, since another may use the same names on other frames.
+void Member::showPhases() {
+  for (size_t other = 0; other < endIndex(); ++other) {
+    if (other < phase_) puzzles_[other]->showDone();
+    if (other > phase_) puzzles_[other]->showFresh();
+  }
+  if (phase_ < endIndex()) puzzles_[phase_]->showFresh();
+}
+
+void Member::reachEnd() {
+  clip_.visit([](stage::Node& node) {
+    if (!node.tag("reward").empty()) node.setInputEnabled(true);
+  });
+  scene_.run(rules_.ended);
+  if (!rules_.rewinds || clip_.removed()) return;
+  clip_.gotoAndStop(frameOf(0));
+  arrive(0);
+}
+
+}  // namespace latchkey::runtime

@@ -1,0 +1,68 @@
+#include "runtime/kit/sequence_lock.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "runtime/scene.h"
+
+namespace latchkey::runtime {
+
+SequenceLock::Rules SequenceLock::read(const Field& field, Phase& phase) {
+  constexpr int kMostButtons = 64;
+  Rules rules{field["order"].integers(1, kMostButtons)};
+  const bool byIndex = rules.order.empty();  // button k is due at step k
+  if (byIndex) {
+    rules.order.resize(static_cast<size_t>(field["steps"].integer(1, kMostButtons)));
+    std::iota(rules.order.begin(), rules.order.end(), 1);
+  }
+  const int highest = std::ranges::max(rules.order);
+  rules.buttons = field["buttons"].integerOr(highest, highest, kMostButtons);
+  rules.prefix = field["prefix"].textOr("s");
+  rules.showsProgress = field["progress"].isTrue();
+  rules.latches = field["latches"].isTrue();
+  phase.addParts(rules.prefix, static_cast<size_t>(rules.buttons), rules.latches ? 2 : 1,
+                 Part::Use::touched);
+  if (rules.showsProgress) phase.parts.push_back({"m1", static_cast<int>(rules.order.size()) + 1});
+  phase.delay = byIndex && !rules.latches ? 200ms : 500ms;
+  phase.needsClue = true;
+  return rules;
+}
+
+void SequenceLock::showFresh() { showProgress(0); }
+
+void SequenceLock::showDone() {
+  showProgress(rules_.order.size());
+  if (!rules_.latches) return;
+  for (const int k : rules_.order) showFrame(rules_.prefix, k, 2);
+}
+
+void SequenceLock::startfun() {
+  cont = 1;
+  hookEach(rules_.prefix, rules_.buttons, stage::Input::click, [this](int k) { clickFun4(k); });
+}
+
+void SequenceLock::clickFun4(int k) {
+  if (rules_.latches) {
+    showFrame(rules_.prefix, k, 2);
+  } else {
+    scene().playsound("but2");
+  }
+  const bool due = k == rules_.order[cont - 1] && prerequisiteHolds();
+  cont = due ? cont + 1 : 1;
+  showProgress(cont - 1);
+  if (!due && rules_.latches) work().after(100ms, [this] { raiseButtons(); });
+  if (cont > rules_.order.size()) solveLock();
+}
+
+void SequenceLock::showProgress(size_t steps) {
+  stage::Clip* m1 = rules_.showsProgress ? part("m1") : nullptr;
+  if (!m1) return;
+  m1->setVisible(steps > 0);
+  m1->gotoAndStop(static_cast<int>(steps) + 1);
+}
+
+void SequenceLock::raiseButtons() {
+  for (int k = 1; k <= rules_.buttons; ++k) showFrame(rules_.prefix, k, 1);
+}
+
+}  // namespace latchkey::runtime
