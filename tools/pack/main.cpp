@@ -3,18 +3,20 @@
 #include <span>
 #include <thread>
 
+#include "levels/kinds.h"
 #include "runtime/field.h"
 #include "tools/pack/packer.h"
 #include "tools/pack/source.h"
 
 namespace {
 
+namespace pack = latchkey::pack;
+
 constexpr std::string_view kUsage =
     "usage: latchkey-pack FOLDER PACKAGE [--shared FOLDER] [--cache FOLDER] [--threads N]\n"
     "                     [--sound FILE.wav]...\n";
 
 int run(std::span<char*> arguments) {
-  using namespace latchkey;
   const char* cache = std::getenv("LATCHKEY_BAKE_CACHE");
   pack::PackJob job{.shared = LATCHKEY_SHARED_DRAWINGS,
                     .cache = cache ? cache : LATCHKEY_DEFAULT_CACHE,
@@ -30,7 +32,7 @@ int run(std::span<char*> arguments) {
     } else if (option == "--sound") {
       job.sounds.emplace_back(value);
     } else {
-      job.threads = static_cast<unsigned>(runtime::parseNumber(value).value_or(0));
+      job.threads = static_cast<unsigned>(latchkey::runtime::parseNumber(value).value_or(0));
       understood = option == "--threads" && job.threads > 0;
     }
   }
@@ -39,7 +41,7 @@ int run(std::span<char*> arguments) {
     return 2;
   }
   job.source = arguments[1];
-  const pack::Packed packed = pack::pack(job);
+  const pack::Packed packed = pack::pack(job, latchkey::levels::allKinds());
   pack::writeFile(arguments[2], packed.bytes);
   std::cout << arguments[2] << ": " << packed.bytes.size() / 1024 << " KiB, "
             << packed.picturesPainted << " pictures painted\n";

@@ -2,6 +2,7 @@
 
 #include "runtime/package.h"
 #include "tools/pack/expander.h"
+#include "tools/pack/level_source.h"
 #include "tools/pack/package_writer.h"
 
 namespace latchkey::pack {
@@ -15,9 +16,17 @@ void addTables(const std::filesystem::path& folder, Scope& globals) {
   }
 }
 
+void addSymbols(PackageWriter& writer, Expander& expander) {
+  for (const Element& drawing : expander.drawings()) {
+    if (drawing.children.empty()) continue;  // it only made paints
+    if (!drawing.has("symbol")) drawing.fail("a top-level drawing needs a symbol=\"name\"");
+    writer.addSymbol(drawing.get("symbol"), slice(drawing, std::nullopt));
+  }
+}
+
 }  // namespace
 
-Packed pack(const PackJob& job) {
+Packed pack(const PackJob& job, const runtime::PuzzleKinds& kinds) {
   Expander expander;
   addTables(job.shared, expander.globals());
   expander.addFolder(job.shared);
@@ -25,16 +34,21 @@ Packed pack(const PackJob& job) {
   Bakery bakery(expander.resources(), job.cache);
   PackageWriter writer(bakery);
 
-  for (const Element& drawing : expander.drawings()) {
-    if (drawing.children.empty()) continue;  // it only made paints
-    if (!drawing.has("symbol")) drawing.fail("a top-level drawing needs a symbol=\"name\"");
-    writer.addSymbol(drawing.get("symbol"), slice(drawing, std::nullopt));
+  std::optional<LevelSource> level;
+  if (const auto rules = job.source / "level.yaml"; std::filesystem::exists(rules)) {
+    level.emplace(rules, kinds);
+    level->lendRulesTo(expander.globals());
+    level->addTo(writer, expander);
+  } else {
+    addSymbols(writer, expander);
   }
   for (const auto& sound : job.sounds) writer.addSound(sound.stem().string(), readFile(sound));
 
   const size_t painted = bakery.bakeAll(job.threads);
   Packed packed{writer.finish(), painted};
-  if (auto loaded = runtime::loadPackage(packed.bytes); !loaded) {
+  if (level) {
+    level->check(packed.bytes);
+  } else if (auto loaded = runtime::loadPackage(packed.bytes); !loaded) {
     throw SourceError(job.source.string(), loaded.fault().text());
   }
   return packed;

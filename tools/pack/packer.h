@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/puzzle_kinds.h"
+
 namespace latchkey::pack {
 
 struct PackJob {
@@ -20,6 +22,6 @@ struct Packed {
 };
 
 // Throws SourceError.
-Packed pack(const PackJob& job);
+Packed pack(const PackJob& job, const runtime::PuzzleKinds& kinds);
 
 }  // namespace latchkey::pack

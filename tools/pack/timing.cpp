@@ -52,7 +52,7 @@ std::vector<stage::Keyframe> rattle(double strength) {
 
 Timeline Timeline::inside(const Element& element) const {
   if (!element.has("frames")) return *this;
-  return {element.real("opening", 1), element.real("frames")};
+  return {element.real("opening", 1), element.real("frames"), true};
 }
 
 FrameRange framesOf(const Element& element, const Timeline& timeline) {
@@ -61,6 +61,9 @@ FrameRange framesOf(const Element& element, const Timeline& timeline) {
     const size_t dash = on.find('-');
     const std::string from = on.substr(0, dash);
     const std::string to = dash == std::string::npos ? on : on.substr(dash + 1);
+    if (element.has("on") && !timeline.exists) {
+      throw std::invalid_argument("nothing round this part has frames");
+    }
     FrameRange range;
     // A child whose first frame is f is seen as soon as the picture has left frame f - 1.
     if (!from.empty()) range.first = frameOf(from, timeline);

@@ -12,6 +12,7 @@ namespace latchkey::pack {
 struct Timeline {
   double opening = 1;
   double last = 1;
+  bool exists = false;
 
   // The timeline that the element's children follow.
   Timeline inside(const Element& element) const;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/level.h"
+
+namespace latchkey::pack {
+
+struct TouchFault {
+  std::string view;
+  std::string cause;
+};
+
+// Puts each member of each view through its phases, and finds the targets that are too small for a
+// finger, lie off the page or under the chrome, or overlap another.
+std::vector<TouchFault> checkTouch(const runtime::Level& level);
+
+}  // namespace latchkey::pack
