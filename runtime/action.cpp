@@ -7,16 +7,24 @@ namespace {
 
 constexpr int kLongestDelay = 5000;
 
-decltype(Action::what) readDeed(const Field& field) {
-  if (const Field flag = field["set"]; flag.present()) return Action::SetFlag{readFlag(flag)};
+using Deed = Action::Deed;
+
+Action readDeed(const Field& field) {
+  if (const Field flag = field["set"]; flag.present()) return {Deed::setFlag, readFlag(flag)};
   if (const Field item = field["remove"]; item.present()) {
-    return Action::RemoveStack{item.integer(1, itemcount)};
+    return {.deed = Deed::removeStack, .item = item.integer(1, itemcount)};
   }
-  if (const Field name = field["open"]; name.present()) return Action::OpenMember{name.name()};
-  if (const Field label = field["view"]; label.present()) return Action::ShowView{label.name()};
-  if (const Field on = field["lock"]; on.present()) return Action::LockInput{on.isTrue()};
+  if (const Field name = field["open"]; name.present()) {
+    return {.deed = Deed::openMember, .name = name.name()};
+  }
+  if (const Field label = field["view"]; label.present()) {
+    return {.deed = Deed::showView, .name = label.name()};
+  }
+  if (const Field on = field["lock"]; on.present()) {
+    return {on.isTrue() ? Deed::lockInput : Deed::releaseInput};
+  }
   field.require(field["end"].isTrue(), "must be one of: set remove open view lock end");
-  return Action::EndLevel{};
+  return {Deed::endLevel};
 }
 
 }  // namespace
@@ -24,7 +32,9 @@ decltype(Action::what) readDeed(const Field& field) {
 std::vector<Action> readActions(const Field& field) {
   std::vector<Action> actions;
   for (const Field& item : field.items(8)) {
-    actions.push_back({readDeed(item), readCondition(item["when"]), readDelay(item["after"])});
+    Action& action = actions.emplace_back(readDeed(item));
+    action.when = readCondition(item["when"]);
+    action.delay = readDelay(item["after"]);
     item.rejectUnread();
   }
   return actions;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "runtime/flag.h"
@@ -11,14 +10,20 @@ namespace latchkey::runtime {
 
 // Something that a level's rules make happen.
 struct Action {
-  struct SetFlag { Flag flag; };
-  struct RemoveStack { int item; };
-  struct OpenMember { std::string name; };  // plays its opening, if it is in the view shown
-  struct ShowView { std::string label; };
-  struct LockInput { bool on; };
-  struct EndLevel {};
+  enum class Deed {
+    setFlag,
+    removeStack,
+    openMember,  // plays its opening, if it is in the view shown
+    showView,
+    lockInput,
+    releaseInput,
+    endLevel,
+  };
 
-  std::variant<SetFlag, RemoveStack, OpenMember, ShowView, LockInput, EndLevel> what;
+  Deed deed = Deed::endLevel;
+  Flag flag;
+  int item = 0;
+  std::string name;  // of the member or the view
   Condition when;
   stage::Duration delay{};  // a delayed action happens whatever view is shown by then
 };

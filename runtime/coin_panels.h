@@ -17,8 +17,12 @@ class CoinPanels : public stage::Behaviour {
   CoinPanels(stage::Node& levelRoot, const Host& host) : root_(levelRoot), host_(host) {}
 
   // `bought` runs after the payment, in the same turn, so the two are stored together.
-  void offerHint(std::function<void()> bought) { offer("hintpanel", kHintPrice, std::move(bought)); }
-  void offerSkip(std::function<void()> bought) { offer("skippanel", kSkipPrice, std::move(bought)); }
+  void offerHint(std::function<void()> bought) {
+    offer("hintpanel", kHintPrice, std::move(bought));
+  }
+  void offerSkip(std::function<void()> bought) {
+    offer("skippanel", kSkipPrice, std::move(bought));
+  }
   // Closes whichever panel is open, and forgets its offer.
   void skippanelclose_btfun1();
 

@@ -16,9 +16,9 @@ inline constexpr size_t kMostTiles = 64;
 
 // The state of one game of a level. It never touches the store: `LevelSave` changes both together.
 struct Data {
-  stage::Node* stageIns = nullptr;     // the scene, on which the input lock acts
-  std::string currentlabel = "main1";  // the view at which play resumes
-  std::set<Flag> flags;                // those that are set
+  stage::Node* stageIns = nullptr;           // the scene, on which the input lock acts
+  std::string currentlabel = "main1";        // the view at which play resumes
+  std::set<Flag> flags;                      // those that are set
   std::map<int, std::vector<int>> storearr;  // tile layouts by number: the frame of each tile
 
   bool isSet(Flag flag) const { return flags.contains(flag); }

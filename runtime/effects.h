@@ -26,7 +26,7 @@ class Effects {
   static constexpr double kVolume = 0.2;
 
   const Host& host_;
-  bool pausemusic = false;  // the level's effects are off
+  bool pausemusic = false;                                        // the level's effects are off
   platform::Playback subSoundChannel = platform::Playback::none;  // the effect started last
 };
 

@@ -28,8 +28,8 @@ bool addTerm(std::string_view term, Condition& condition) {
   const size_t dots = term.find("..");
   const auto first = Flag::named(term.substr(0, dots));
   if (!first) return false;
-  const int last =
-      dots == std::string_view::npos ? first->number : parseNumber(term.substr(dots + 2)).value_or(0);
+  const int last = dots == std::string_view::npos ? first->number
+                                                  : parseNumber(term.substr(dots + 2)).value_or(0);
   if (last < first->number || last > RecordSize{}.countOf(first->family)) return false;
   for (int number = first->number; number <= last; ++number) {
     (negated ? condition.unset : condition.set).push_back({first->family, number});
@@ -47,7 +47,8 @@ std::optional<Flag> Flag::named(std::string_view name) {
   for (const Spelling& spelling : kFamilies) {
     if (!name.ends_with(spelling.suffix)) continue;
     const int number =
-        numberAfter(spelling.prefix, name.substr(0, name.size() - spelling.suffix.size())).value_or(0);
+        numberAfter(spelling.prefix, name.substr(0, name.size() - spelling.suffix.size()))
+            .value_or(0);
     if (number >= 1 && number <= RecordSize{}.countOf(spelling.family)) {
       return Flag{spelling.family, number};
     }

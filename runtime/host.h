@@ -15,7 +15,9 @@ struct Host {
 
   const LevelRules& rules() const { return level.rules; }
   const stage::Symbol& art(std::string_view name) const { return level.package.library.get(name); }
-  const stage::Symbol& chrome(std::string_view name) const { return services.chrome.library.get(name); }
+  const stage::Symbol& chrome(std::string_view name) const {
+    return services.chrome.library.get(name);
+  }
 };
 
 }  // namespace latchkey::runtime

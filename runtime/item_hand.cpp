@@ -9,13 +9,16 @@ namespace latchkey::runtime {
 using stage::Input;
 
 ItemHand::ItemHand(Scene& scene, InventoryStrip& strip)
-    : scene_(scene), strip_(strip), nameTag_(scene.clip().add<stage::Clip>(scene.host().chrome("nameTag"))) {
+    : scene_(scene),
+      strip_(strip),
+      nameTag_(scene.clip().add<stage::Clip>(scene.host().chrome("nameTag"))) {
   nameTag_.hide();
   nameTag_.setInputEnabled(false);
 }
 
 void ItemHand::start() {
-  for (stage::Clip* slot : strip_.slots()) slot->onButton(Input::press, [this, slot] { downFun(*slot); });
+  for (stage::Clip* slot : strip_.slots())
+    slot->onButton(Input::press, [this, slot] { downFun(*slot); });
   nameTag_.onScreen(Input::release, [this] { upfun(); });
   nameTag_.onScreen(Input::leave, [this] { leavefun(); });
 }

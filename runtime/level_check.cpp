@@ -9,7 +9,8 @@ void require(bool holds, const std::string& where, const std::string& cause) {
   if (!holds) throw ManifestError({where, cause});
 }
 
-void visit(const stage::Symbol& symbol, const std::function<void(const stage::Placement&)>& visitor) {
+void visit(const stage::Symbol& symbol,
+           const std::function<void(const stage::Placement&)>& visitor) {
   for (const stage::Placement& child : symbol.children) {
     visitor(child);
     if (child.symbol()) visit(*child.symbol(), visitor);
@@ -21,13 +22,12 @@ bool isPlace(const View* view) { return view && view->kind != ViewKind::closeUp;
 void checkActions(const LevelRules& level, const std::vector<Action>& actions,
                   const std::string& where) {
   for (const Action& action : actions) {
-    if (const auto* removal = std::get_if<Action::RemoveStack>(&action.what)) {
-      require(level.hasItem(removal->item), where, "removes an item that the level lacks");
-    } else if (const auto* opening = std::get_if<Action::OpenMember>(&action.what)) {
-      require(level.members.contains(opening->name), where, "no member is called " + opening->name);
-    } else if (const auto* move = std::get_if<Action::ShowView>(&action.what)) {
-      require(isPlace(level.view(move->label)), where, move->label + " is no room or zoom view");
-    }
+    require(action.deed != Action::Deed::removeStack || level.hasItem(action.item), where,
+            "removes an item that the level lacks");
+    require(action.deed != Action::Deed::openMember || level.members.contains(action.name), where,
+            "no member is called " + action.name);
+    require(action.deed != Action::Deed::showView || isPlace(level.view(action.name)), where,
+            action.name + " is no room or zoom view");
   }
 }
 

@@ -28,8 +28,9 @@ View viewLabelled(const std::string& label, const Field& field) {
     ViewKind kind;
     int most;
   };
-  for (const auto& [prefix, kind, most] :
-       {Kind{"main", ViewKind::room, 10}, {"zoom", ViewKind::zoom, 50}, {"iner", ViewKind::closeUp, 14}}) {
+  for (const auto& [prefix, kind, most] : {Kind{"main", ViewKind::room, 10},
+                                           {"zoom", ViewKind::zoom, 50},
+                                           {"iner", ViewKind::closeUp, 14}}) {
     const int number = numberAfter(prefix, label).value_or(0);
     if (number >= 1 && number <= most && label == numbered(prefix, number)) {
       return {label, kind, number};

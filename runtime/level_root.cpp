@@ -34,13 +34,15 @@ stage::Symbol timelineOf(const Host& host) {
 LevelRoot& LevelRoot::mount(stage::Node& container, Level level, int number, LevelServices services,
                             LevelParent* theParent) {
   auto& node = container.add<stage::Node>();
-  return node.attach<LevelRoot>(node, Host{std::move(level), number, std::move(services), theParent});
+  return node.attach<LevelRoot>(node,
+                                Host{std::move(level), number, std::move(services), theParent});
 }
 
 LevelRoot::LevelRoot(stage::Node& node, Host host)
     : node_(node), host_(std::move(host)), timeline_(timelineOf(host_)) {
   node.onSpawn([this](stage::Clip& clip) {
-    if (host_.theParent && !clip.tag("language").empty()) clip.gotoAndStop(host_.theParent->langvar());
+    if (host_.theParent && !clip.tag("language").empty())
+      clip.gotoAndStop(host_.theParent->langvar());
     if (scene_) scene_->dress(clip);
   });
   auto& sceneClip = node.add<stage::Clip>(timeline_, "gameMc");

@@ -43,7 +43,8 @@ platform::AssetRef assetOf(const std::shared_ptr<Archive>& archive, const std::s
   if (archive->sizeOf(entry).value_or(most + 1) > most) {
     namedBy.fail(entry + " is missing or too large");
   }
-  return std::make_shared<platform::Asset>(platform::Asset{[archive, entry, most] { return archive->read(entry, most).value_or(""); }});
+  return std::make_shared<platform::Asset>(
+      platform::Asset{[archive, entry, most] { return archive->read(entry, most).value_or(""); }});
 }
 
 // Each is its size and then its solid part, in pixels.

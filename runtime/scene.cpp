@@ -16,13 +16,6 @@ using stage::Input;
 // Views that keep sending the player to each other are stopped here.
 constexpr int kMostNestedViews = 8;
 
-template <typename... Cases>
-struct Overloaded : Cases... {
-  using Cases::operator()...;
-};
-template <typename... Cases>
-Overloaded(Cases...) -> Overloaded<Cases...>;
-
 bool followsFlags(const stage::Node& node) {
   return node.name().starts_with("object") || !node.tag("when").empty();
 }
@@ -190,17 +183,24 @@ void Scene::run(const std::vector<Action>& actions) {
 
 void Scene::perform(const Action& action) {
   if (!view_ || !data().holds(action.when)) return;
-  const auto openMember = [this](const Action::OpenMember& opening) {
-    for (Member* member : members()) {
-      if (member->name() == opening.name) return member->playOn();
-    }
-  };
-  std::visit(Overloaded{[this](const Action::SetFlag& set) { save_.set(set.flag); },
-                        [this](const Action::RemoveStack& removal) { visiblefalse(removal.item); },
-                        openMember, [this](const Action::ShowView& move) { showView(move.label); },
-                        [this](const Action::LockInput& lock) { clip_.setInputEnabled(!lock.on); },
-                        [this](const Action::EndLevel&) { removel1(); }},
-             action.what);
+  switch (action.deed) {
+    case Action::Deed::setFlag:
+      return save_.set(action.flag);
+    case Action::Deed::removeStack:
+      return visiblefalse(action.item);
+    case Action::Deed::showView:
+      return showView(action.name);
+    case Action::Deed::lockInput:
+      return data().enablefalse();
+    case Action::Deed::releaseInput:
+      return data().enabletrue();
+    case Action::Deed::endLevel:
+      return removel1();
+    case Action::Deed::openMember:
+      for (Member* member : members()) {
+        if (member->name() == action.name) member->playOn();
+      }
+  }
 }
 
 void Scene::clickFunction(int item, Flag flag) {

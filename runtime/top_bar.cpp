@@ -11,7 +11,9 @@ using stage::Input;
 constexpr int kOn = 1;
 constexpr int kOff = 2;
 
-std::string twoDigits(long long number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+std::string twoDigits(long long number) {
+  return (number < 10 ? "0" : "") + std::to_string(number);
+}
 
 }  // namespace
 

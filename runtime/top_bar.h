@@ -27,9 +27,9 @@ class TopBar {
 
   Scene& scene_;
   stage::Clip& chrome_;
-  stage::Clip& pauseBg;                       // the game is paused while this overlay shows
+  stage::Clip& pauseBg;                      // the game is paused while this overlay shows
   stage::TaskId Time = stage::TaskId::none;  // the clock's timer
-  bool pausesound = false;                    // the music button is switched off
+  bool pausesound = false;                   // the music button is switched off
 };
 
 }  // namespace latchkey::runtime

@@ -28,7 +28,8 @@ class AxisSliderPuzzle : public HoldingPuzzle {
   };
   static Rules read(const Field& field, Phase& phase);
 
-  AxisSliderPuzzle(const PuzzleSite& site, const Rules& rules) : HoldingPuzzle(site), rules_(rules) {}
+  AxisSliderPuzzle(const PuzzleSite& site, const Rules& rules)
+      : HoldingPuzzle(site), rules_(rules) {}
 
   void showDone() override;
 

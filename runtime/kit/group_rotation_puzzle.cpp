@@ -25,7 +25,8 @@ void GroupRotationPuzzle::hookControls() {
 void GroupRotationPuzzle::click_fun(int k) {
   const auto& group = rules_.genarr[static_cast<size_t>(k - 1)];
   std::vector<Move> moves;
-  for (size_t i = 0; i < group.size(); ++i) moves.push_back({group[i], group[(i + 1) % group.size()]});
+  for (size_t i = 0; i < group.size(); ++i)
+    moves.push_back({group[i], group[(i + 1) % group.size()]});
   move(moves);
 }
 

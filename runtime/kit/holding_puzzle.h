@@ -4,8 +4,8 @@
 
 namespace latchkey::runtime {
 
-// What the puzzles share whose own parts are dragged: one part at a time is held, from a press on it
-// to a release anywhere on the screen.
+// What the puzzles share whose own parts are dragged: one part at a time is held, from a press on
+// it to a release anywhere on the screen.
 class HoldingPuzzle : public Puzzle {
  public:
   using Puzzle::Puzzle;

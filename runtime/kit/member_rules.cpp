@@ -42,7 +42,7 @@ class MemberReader {
       member_.onFrames[frame] = readActions(actions);
     }
     member_.ended = readActions(field["ended"]);
-    if (field["exit"].isTrue() || last.endsLevel) member_.ended.push_back({Action::EndLevel{}});
+    if (field["exit"].isTrue() || last.endsLevel) member_.ended.push_back({Action::Deed::endLevel});
     field.rejectUnread();
     return std::move(member_);
   }
@@ -61,7 +61,7 @@ class MemberReader {
     phase.sets = field["sets"].present() ? readFlags(field["sets"]) : phase.flags;
     phase.needs = readCondition(field["needs"]);
     for (const int item : field["removes"].integers(1, itemcount)) {
-      phase.solved.push_back({Action::RemoveStack{item}});
+      phase.solved.push_back({.deed = Action::Deed::removeStack, .item = item});
     }
     for (Action& action : readActions(field["solved"])) phase.solved.push_back(std::move(action));
     phase.leadsTo = field["leadsTo"].textOr("");
@@ -105,7 +105,8 @@ class MemberReader {
 }  // namespace
 
 void Phase::addParts(std::string_view prefix, size_t count, int frames, Part::Use use) {
-  for (int k = 1; k <= static_cast<int>(count); ++k) parts.push_back({numbered(prefix, k), frames, use});
+  for (int k = 1; k <= static_cast<int>(count); ++k)
+    parts.push_back({numbered(prefix, k), frames, use});
 }
 
 MemberRules readMember(const Field& field, const PuzzleKinds& kinds) {

@@ -35,8 +35,8 @@ struct Phase {
   std::vector<Flag> sets;   // what doing it sets: the same flags, unless the rules say otherwise
   Condition needs;
   std::vector<Action> solved;
-  stage::Duration delay{};  // from the solving move to the opening
-  std::string leadsTo;      // a view to go to in place of an opening
+  stage::Duration delay{};        // from the solving move to the opening
+  std::string leadsTo;            // a view to go to in place of an opening
   std::optional<Condition> skip;  // when a skip is on sale
 
   // Told by the kind.

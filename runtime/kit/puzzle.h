@@ -70,7 +70,9 @@ class Puzzle {
   stage::Clip* part(std::string_view name) const { return clip().findClip(name); }
   stage::Clip* part(std::string_view prefix, int k) const { return part(numbered(prefix, k)); }
   // A part that the family asked for, while the phase is the present one.
-  stage::Clip& needed(std::string_view prefix, int k) const { return clip().clip(numbered(prefix, k)); }
+  stage::Clip& needed(std::string_view prefix, int k) const {
+    return clip().clip(numbered(prefix, k));
+  }
   // Does nothing if the part is missing.
   void showFrame(std::string_view prefix, int k, int frame) const;
 

@@ -8,8 +8,8 @@ namespace latchkey::runtime {
 class SlideToEmptyPuzzle : public TileBoard {
  public:
   struct Rules : TileBoard::Rules {
-    CellTable genarr;  // the neighbours of each cell
-    int empty = 0;     // the frame of an empty cell
+    CellTable genarr;         // the neighbours of each cell
+    int empty = 0;            // the frame of an empty cell
     bool twoPresses = false;  // one press marks the tile, and a second says where it goes
     bool showsWays = false;   // marking a tile also marks the cells that it can go to
   };

@@ -39,7 +39,8 @@ bool lists(const CellTable& table, int row, int cell) {
 
 TileBoard::Rules TileBoard::read(const Field& field, Phase& phase, const std::string& prefix,
                                  Part::Use cellUse) {
-  Rules rules{prefix, field["start"].integers(1, kMostFrames), field["goal"].integers(0, kMostFrames)};
+  Rules rules{prefix, field["start"].integers(1, kMostFrames),
+              field["goal"].integers(0, kMostFrames)};
   field.require(!rules.start.empty() && rules.start.size() <= kMostTiles &&
                     rules.goal.size() == rules.start.size(),
                 "needs a start and a goal for the same cells");
@@ -51,7 +52,8 @@ TileBoard::Rules TileBoard::read(const Field& field, Phase& phase, const std::st
   rules.storearr = field["storearr"].integerOr(0, 1, kLayoutCount);
   phase.keepsLayout = rules.storearr != 0;
   if (phase.keepsLayout) {
-    rules.swapvar = {Family::swapvar, field["swapvar"].integer(1, RecordSize{}.countOf(Family::swapvar))};
+    rules.swapvar = {Family::swapvar,
+                     field["swapvar"].integer(1, RecordSize{}.countOf(Family::swapvar))};
   }
   rules.lingers = readDelay(field["lingers"]);
   phase.addParts(prefix, rules.start.size(), std::ranges::max(rules.start), cellUse);
@@ -129,7 +131,8 @@ void TileBoard::move(const std::vector<Move>& moves, int leftBehind) {
       cell(step.from).gotoAndStop(leftBehind);
     }
   }
-  for (size_t i = 0; i < moves.size(); ++i) tiles_[static_cast<size_t>(moves[i].to - 1)] = travelling[i];
+  for (size_t i = 0; i < moves.size(); ++i)
+    tiles_[static_cast<size_t>(moves[i].to - 1)] = travelling[i];
   storevalue();
   hide_mc1->show();
   const auto fits = [](int tile, int wanted) { return wanted == 0 || tile == wanted; };
@@ -160,7 +163,8 @@ void TileBoard::truefun() {
   if (!won() || std::exchange(completing_, true)) return;
   scene().host().services.console.print("successsssssssssssss");
   if (!keepsControlsOnceWon_) unhook();
-  if (phase().delay > kMoveTime) work().after(phase().delay - kMoveTime, [this] { hide_mc1->show(); });
+  if (phase().delay > kMoveTime)
+    work().after(phase().delay - kMoveTime, [this] { hide_mc1->show(); });
   work().after(phase().delay, [this] { finopen1(); });
 }
 

@@ -24,9 +24,9 @@ class TileBoard : public Puzzle {
   struct Rules {
     std::string prefix;  // of the cells
     std::vector<int> start;
-    std::vector<int> goal;       // 0 where any tile will do
-    int storearr = 0;            // the number under which the layout is kept; 0 if it is not
-    Flag swapvar;                // says that the kept layout has been started
+    std::vector<int> goal;      // 0 where any tile will do
+    int storearr = 0;           // the number under which the layout is kept; 0 if it is not
+    Flag swapvar;               // says that the kept layout has been started
     stage::Duration lingers{};  // between finopen1 and the opening
   };
   static Rules read(const Field& field, Phase& phase, const std::string& prefix, Part::Use cellUse);

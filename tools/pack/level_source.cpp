@@ -92,7 +92,8 @@ void LevelSource::addTo(PackageWriter& writer, Expander& expander) {
 
 void LevelSource::addViews(PackageWriter& writer, Json& rules) const {
   for (const auto& [label, place] : rooms_->views()) {
-    if (!rules["views"].contains(label)) place.group->fail(label + " is not among the level's views");
+    if (!rules["views"].contains(label))
+      place.group->fail(label + " is not among the level's views");
     Json& view = rules["views"][label];
     if (!place.back.empty() && !view.contains("back")) view["back"] = place.back;
     writer.addSymbol(label, slice(rooms_->framed(label), kPlayArea));
@@ -121,21 +122,26 @@ void LevelSource::check(const std::string& package) const {
   std::string report;
   checkFairness(level->rules, report);
   for (const auto& [view, cause] : checkTouch(*level)) {
-    report.append("\n" + rooms_->views().at(view).group->where).append(": in " + view).append(", " + cause);
+    report.append("\n" + rooms_->views().at(view).group->where)
+        .append(": in " + view)
+        .append(", " + cause);
   }
-  if (!report.empty()) throw SourceError(yaml_.where(""), "the level is not fair to play:" + report);
+  if (!report.empty())
+    throw SourceError(yaml_.where(""), "the level is not fair to play:" + report);
 }
 
 void LevelSource::checkFairness(const runtime::LevelRules& rules, std::string& report) const {
   for (const auto& [name, member] : rules.members) {
-    if (std::ranges::any_of(member.phases, &runtime::Phase::needsClue) && !rooms_->showsClueTo(name)) {
+    if (std::ranges::any_of(member.phases, &runtime::Phase::needsClue) &&
+        !rooms_->showsClueTo(name)) {
       report.append("\n" + yaml_.where(member.where.substr(kRulesPath.size())))
           .append(": nothing in the drawings says clue=\"" + name + "\"");
     }
   }
   for (const auto& [label, where] : hintPages_) {
     const runtime::View* view = rules.view(label);
-    if (!view || !view->hint) report.append("\n" + where).append(": no hint button leads to this page");
+    if (!view || !view->hint)
+      report.append("\n" + where).append(": no hint button leads to this page");
   }
 }
 

@@ -13,7 +13,8 @@ bool opensZoom(const Element& element) {
   return element.tag == "g" && element.get("name").starts_with("zoom");
 }
 
-// seen="near" is only in the zoom view round the element, "far" is everywhere else; or it lists views.
+// seen="near" is only in the zoom view round the element, "far" is everywhere else; or it lists
+// views.
 bool isSeen(const Element& element, const std::string& label, const std::string& owner) {
   return !element.has("seen") ||
          std::ranges::any_of(wordsOf(element.get("seen")), [&](const std::string& word) {
@@ -44,8 +45,8 @@ Element areaFor(const Element& element, const Affine& toPage) {
     const Point half = Point{std::max(box.width, least), std::max(box.height, least)} * 0.5;
     box = Rect::between(box.centre() - half, box.centre() + half);
   }
-  hit.attributes["box"] = formatReal(box.x) + " " + formatReal(box.y) + " " + formatReal(box.width) +
-                          " " + formatReal(box.height);
+  hit.attributes["box"] = formatReal(box.x) + " " + formatReal(box.y) + " " +
+                          formatReal(box.width) + " " + formatReal(box.height);
   return hit;
 }
 
@@ -59,7 +60,8 @@ Rooms::Rooms(std::vector<Element> drawings, const Members& members)
     if (!closeUp && !label.starts_with("main")) {
       drawing.fail("a top-level drawing is a room, a close-up or a hint page");
     }
-    const Place place{&drawing, &drawing, Affine::translation(closeUp ? kPlayArea.centre() : Point{})};
+    const Place place{&drawing, &drawing,
+                      Affine::translation(closeUp ? kPlayArea.centre() : Point{})};
     if (!views_.emplace(label, place).second) drawing.fail(label + " is drawn twice");
     for (const Element& child : drawing.children) survey(child, {&drawing}, {label});
   }
@@ -70,7 +72,8 @@ void Rooms::survey(const Element& element, Place place, Home home) {
   place.camera = place.camera * transformOf(element);
   const std::string name = element.get("name");
   for (const std::string& member : wordsOf(element.get("clue"))) {
-    if (!members_.contains(member)) element.fail("this is a clue to nothing: there is no " + member);
+    if (!members_.contains(member))
+      element.fail("this is a clue to nothing: there is no " + member);
     clues_[member] = element.where;
   }
   if (!name.empty()) homes_.emplace(name, home);

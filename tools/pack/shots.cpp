@@ -60,7 +60,8 @@ class Still {
     }
     if (element.has("frames")) enterTimeline(element, moment);
     if (element.has("window")) clipTo(element, toSvgPath(boxOf(element, "window")), resources_);
-    std::erase_if(element.attributes, [](const auto& entry) { return isStageAttribute(entry.first); });
+    std::erase_if(element.attributes,
+                  [](const auto& entry) { return isStageAttribute(entry.first); });
     if (element.tag == "light") element.tag = "g";
     freezeChildren(element, moment);
     return element.tag != "hit";
@@ -72,8 +73,8 @@ class Still {
                                          : stage::poseAt(keys, moment.frame);
     if (now == stage::Pose{}) return;
     const Point pivot = pivotOf(element);
-    element.attributes["transform"] += toSvg(Affine::translation(pivot) * now.matrix() *
-                                             Affine::translation(pivot * -1));
+    element.attributes["transform"] +=
+        toSvg(Affine::translation(pivot) * now.matrix() * Affine::translation(pivot * -1));
     if (now.opacity < 1) element.attributes["opacity"] = formatReal(now.opacity);
   }
 
@@ -131,8 +132,9 @@ Element take(Element shot, const Rooms& rooms, Resources& resources) {
     if (!still.places().contains(name)) shot.fail(name + " is not in this shot");
     addRing(picture, still.places().at(name), scale);
   }
-  picture.attributes["transform"] = shot.get("transform") + toSvg(Affine::scaling(scale, scale) *
-                                                                  Affine::translation(crop.centre() * -1));
+  picture.attributes["transform"] =
+      shot.get("transform") +
+      toSvg(Affine::scaling(scale, scale) * Affine::translation(crop.centre() * -1));
   clipTo(picture, toSvgPath(crop), resources);
   return picture;
 }

@@ -46,7 +46,9 @@ bool isConditional(const stage::Node* node) {
 class ViewCheck {
  public:
   ViewCheck(const runtime::Level& level, const runtime::View& view)
-      : level_(level), view_(view), clip_(stage_.root().add<stage::Clip>(level.package.library.get(view.label))) {}
+      : level_(level),
+        view_(view),
+        clip_(stage_.root().add<stage::Clip>(level.package.library.get(view.label))) {}
 
   std::set<std::string> run() {
     check({});
@@ -58,7 +60,8 @@ class ViewCheck {
         clip->gotoAndStop(phase.frame);
         const auto controls = controlsOf(*clip, phase);
         check(controls);
-        if (member.phases.size() == 1 && phase.kind == "Openable") props.push_back(controls.front());
+        if (member.phases.size() == 1 && phase.kind == "Openable")
+          props.push_back(controls.front());
       }
       clip->gotoAndStop(member.lastFrame);
       check({});
@@ -82,7 +85,8 @@ class ViewCheck {
     for (const runtime::Part& part : phase.parts) {
       if (part.use != runtime::Part::Use::touched) continue;
       const stage::Clip& control = clip.clip(part.name);
-      controls.push_back({control.path(), control.bounds(), kSmallestTarget, isConditional(&control)});
+      controls.push_back(
+          {control.path(), control.bounds(), kSmallestTarget, isConditional(&control)});
     }
     if (controls.size() > kCrowdedBoard) {
       for (Target& control : controls) control.least = kSmallestCell;
@@ -93,7 +97,8 @@ class ViewCheck {
 
   void check(std::vector<Target> targets) {
     clip_.visit([&](const stage::Node& node) {
-      if (node.isScenery() || !(level_.rules.view(node.name()) || node.name().starts_with("object"))) {
+      if (node.isScenery() ||
+          !(level_.rules.view(node.name()) || node.name().starts_with("object"))) {
         return;
       }
       targets.push_back({node.path(), node.bounds(), kSmallestTarget, isConditional(&node)});
