@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "runtime/kit/member_rules.h"
 #include "tools/pack/element.h"
 
