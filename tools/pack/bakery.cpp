@@ -12,7 +12,7 @@ namespace latchkey::pack {
 namespace {
 
 // Change it whenever the same layer would come out differently.
-constexpr std::string_view kRasterEdition = "1";
+constexpr std::string_view kRasterEdition = "3";
 
 // A line of numbers, and then the WebP file.
 std::string serialised(const BakedPicture& baked) {
