@@ -44,12 +44,12 @@ void run(Options options) {
 }  // namespace latchkey::sheet
 
 int main(int argc, char** argv) {
-  using namespace latchkey::sheet;
+  namespace sheet = latchkey::sheet;
   try {
-    run(parseOptions(std::span(argv, static_cast<size_t>(argc)).subspan(1)));
+    sheet::run(sheet::parseOptions(std::span(argv, static_cast<size_t>(argc)).subspan(1)));
     return 0;
   } catch (const std::invalid_argument& error) {
-    std::cerr << error.what() << '\n' << kUsage;
+    std::cerr << error.what() << '\n' << sheet::kUsage;
     return 2;
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
