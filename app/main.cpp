@@ -1,0 +1,45 @@
+#include "shell/main.h"
+
+#include <iostream>
+
+#include "app/assets.h"
+#include "app/configuration.h"
+#include "platform/sdl/event_loop.h"
+#include "platform/sdl/folders.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_browser.h"
+#include "platform/stderr_console.h"
+
+namespace {
+
+void play() {
+  using namespace latchkey;
+  platform::SdlWindow window("Latchkey");
+  const std::filesystem::path folder = platform::findAssetsFolder();
+  const app::Configuration configuration = app::readConfiguration(folder);
+  const shell::Assets assets = app::loadAssets(folder);
+  window.setIcon(app::windowIcon(assets));
+
+  platform::RasterCanvas canvas(folder);
+  platform::StderrConsole console;
+  platform::SqliteStores stores(platform::userDataFolder(), console);
+  platform::SdlAudio audio;
+  platform::SdlBrowser browser;
+  platform::CurlNetwork network(configuration.caFile);
+  platform::SdlSystem system;
+
+  shell::Main game({stores, audio, browser, console, network, system}, configuration.shell, assets);
+  platform::runEventLoop(game, {window, canvas, stores, network, system});
+}
+
+}  // namespace
+
+int main() {
+  try {
+    play();
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "latchkey: " << error.what() << '\n';
+    return 1;
+  }
+}

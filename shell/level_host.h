@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "runtime/level_parent.h"
+#include "runtime/level_root.h"
+#include "runtime/puzzle_kinds.h"
+#include "shell/context.h"
+#include "shell/level_fetch.h"
+#include "shell/music.h"
+#include "shell/network_check.h"
+
+namespace latchkey::shell {
+
+// What every level is given.
+struct LevelSupplies {
+  const runtime::Package& chrome;
+  const runtime::PuzzleKinds& kinds;
+  runtime::LevelParent& theParent;
+};
+
+// The game page: loads the chosen level, hosts it, and records its end.
+class LevelHost {
+ public:
+  LevelHost(Context& context, LevelSupplies supplies, Music& music, NetworkCheck& networkCheck)
+      : context_(context), supplies_(supplies), music_(music), networkCheck_(networkCheck) {}
+
+  void enter();
+  // Cancels a load and releases a level, if there is one, and stores nothing.
+  void leaveFor(Page page);
+  // Starts the music, if it is switched on and a level is hosted.
+  void soundfun();
+
+  // Null while none is hosted.
+  runtime::LevelRoot* level() const { return level_; }
+
+ private:
+  void startFuncw();  // starts the fetch
+  void makeLevel(std::string bytes);
+  void onChildComplete(runtime::Level made);
+  void checkLastFrame();
+  void endLevel();
+
+  Context& context_;
+  LevelSupplies supplies_;
+  Music& music_;
+  NetworkCheck& networkCheck_;
+  std::optional<LevelFetch> fetch_;
+  runtime::LevelRoot* level_ = nullptr;
+};
+
+}  // namespace latchkey::shell
