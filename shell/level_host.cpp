@@ -48,11 +48,11 @@ void LevelHost::onChildComplete(runtime::Level made) {
   const platform::Services& outside = context_.services;
   const int lev = context_.choices.lev;
   stage::Clip& container = context_.pages.content().clip("mc");
-  level_ = &runtime::LevelRoot::mount(container, std::move(made), lev,
-                                      {outside.stores, outside.audio, outside.browser,
-                                       outside.console, supplies_.chrome,
-                                       linksOfLevel(context_.settings.links, lev)},
-                                      &supplies_.theParent);
+  level_ =
+      &runtime::LevelRoot::mount(container, std::move(made), lev,
+                                 {outside.stores, outside.audio, outside.browser, outside.console,
+                                  supplies_.chrome, linksOfLevel(context_.settings.links, lev)},
+                                 &supplies_.theParent);
   outside.audio.stopAll();
   // Both belong to the page, and so end when it is left. The watcher runs in the same turn as the
   // level's last step, so the erased save and the recorded finish are committed together.

@@ -64,7 +64,8 @@ void Main::enterMainPage() {
   link("rate_bt", links.rate);
   link("developer_bt", links.maker.developer);
   int game = 0;
-  for (const std::string& address : links.otherGames) link("game" + std::to_string(++game), address);
+  for (const std::string& address : links.otherGames)
+    link("game" + std::to_string(++game), address);
 }
 
 void Main::enterGrid() {

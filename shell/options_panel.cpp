@@ -14,8 +14,9 @@ OptionsPanel::OptionsPanel(Context& context, Music& music, Exits exits)
     : context_(context), music_(music), exits_(std::move(exits)), panel_(context, "optionPanel") {
   panel_->onFrame(kOptionsPage, [this] { enterOptionsPage(); });
   panel_->onFrame(kHelpPage, [this] {
-    panel_->clip("help_bt1").onButton(Input::release,
-                                      [this] { panel_->gotoAndStop(kOptionsPage); });
+    panel_->clip("help_bt1").onButton(Input::release, [this] {
+      panel_->gotoAndStop(kOptionsPage);
+    });
   });
 }
 

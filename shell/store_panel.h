@@ -21,7 +21,7 @@ class StorePanel {
  private:
   void markTab(int tab);
   void slideToTab(int tab);
-  void checkMyAllOffer();       // marks the offers that have been taken today
+  void checkMyAllOffer();        // marks the offers that have been taken today
   void purchase_fun(int offer);  // a tap on an offer's row
   bool takenToday(int offer) const;
 

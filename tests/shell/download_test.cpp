@@ -1,6 +1,8 @@
 // Level 11 from a real HTTPS server, through the real network and stores.
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -16,6 +18,30 @@ using namespace std::chrono_literals;
 using Delivery = HttpsServer::Delivery;
 
 constexpr const char* kPath = "/packs/level11.pack";
+
+// Takes connections and never answers, until it is destroyed.
+class SilentPort {
+ public:
+  SilentPort() {
+    auto* address = reinterpret_cast<sockaddr*>(&address_);
+    socklen_t size = sizeof address_;
+    if (bind(socket_, address, size) != 0 || listen(socket_, 8) != 0 ||
+        getsockname(socket_, address, &size) != 0) {
+      throw std::runtime_error("cannot listen on loopback");
+    }
+  }
+  SilentPort(const SilentPort&) = delete;
+  SilentPort& operator=(const SilentPort&) = delete;
+  ~SilentPort() { close(socket_); }
+
+  std::string address() const {
+    return "https://127.0.0.1:" + std::to_string(ntohs(address_.sin_port));
+  }
+
+ private:
+  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address_{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+};
 
 struct Download : testing::Test, DrivenGame {
   Download() {
@@ -83,11 +109,12 @@ TEST_F(Download, LeavingHalfwayAddsNoLevelLater) {
 }
 
 TEST_F(Download, ARetryHalfwayHostsOneLevel) {
-  auto probe = std::make_optional<HttpsServer>();  // untrusted, so the network counts as down
+  auto probe = std::make_optional<SilentPort>();
   environment["LATCHKEY_PROBE_URL"] = probe->address();
   server.serve(kPath, smallLevel(), Delivery::stalledHalfway);
   chooseLevel();
   waitUntil([this] { return frameOf("LoaderAnim/loder") == 50; });
+  probe.reset();  // the network now seems to be gone
   waitUntil([this] { return shows("LoaderAnim/refresh_bt"); });
   touch("LoaderAnim/refresh_bt");
   server.resume();

@@ -59,9 +59,11 @@ TEST(Driver, TheProgramAnswersEachLineWithOneLineAndRefusesNonsense) {
   const std::string here = folder.path();
   const std::string program = LATCHKEY_BUILD_DIR "/latchkey-drive --data " + here;
   const std::vector<std::pair<std::string, bool>> commands{
-      {"settle", true},   {"tap 1", false},       {"move 1 2 3", false}, {"wait -1", false},
-      {"\xff", false},    {"", false},            {"shot /", false},     {"wait 40000", true},
-      {"state", true},    {"shot " + here + "/a b.png", true}};
+      {"settle", true},      {"tap 1", false},
+      {"move 1 2 3", false}, {"wait -1", false},
+      {"\xff", false},       {"", false},
+      {"shot /", false},     {"wait 40000", true},
+      {"state", true},       {"shot " + here + "/a b.png", true}};
   std::string input;
   for (const auto& command : commands) input += command.first + "\n";
   writeFile(here + "/in", input);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "shell/links.h"
+#include "stage/hit_test.h"
 #include "tests/shell/player.h"
 
 namespace latchkey::test {
@@ -24,12 +25,35 @@ TEST_F(Pages, LeadFromTheSplashToTheGridAndTheMainPages) {
   tap("backbt");
   EXPECT_EQ(page(), "mainpage1");
   tap("menu_mc/mc");
-  EXPECT_FALSE(canTouch("play_bt/mc"));
   tap("optionPanel/menubt");
   EXPECT_EQ(page(), "mainpage");
   EXPECT_EQ(app().nextWake(), std::nullopt) << "nothing moves at rest";
   tap("play_bt/mc");
   EXPECT_EQ(page(), "levelpage1");
+}
+
+TEST_F(Pages, AnOpenPanelTakesEveryTap) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> ways{
+      {{"menu_mc/mc"}, "optionPanel"},
+      {{"menu_mc/mc", "optionPanel/help_bt"}, "optionPanel"},
+      {{"menu_mc/mc", "optionPanel/langmc"}, "langpanel"},
+      {{"earn_bt"}, "purchasepanel"},
+      {{"earn_bt", "purchasepanel/coinoption/mc1"}, "spinPanel"},
+      {{"dragger/dragger/S70"}, "levelpanel"},
+      {{"dragger/dragger/S71"}, "alertpanel"},
+      {{}, "gamesClose_mc"}};
+  for (const auto& [taps, name] : ways) {
+    start();
+    goToGrid();
+    turnTo(70);
+    for (const std::string& path : taps) tap(path);
+    if (taps.empty()) back();
+    const stage::Node& panel = element(name);
+    game().stage().root().visit([&](const stage::Node& node) {
+      if (!node.isButton() || node.isWithin(panel)) return;
+      EXPECT_FALSE(stage::pointOn(node)) << node.path() << " under " << panel.path();
+    });
+  }
 }
 
 TEST_F(Pages, TextsTakeTheLanguageWhenTheyAppearAndANewRunIsInEnglish) {

@@ -34,8 +34,8 @@ TEST(ProgressStore, AFirstStartWritesItsDefaultsUnderTheirSpellings) {
 TEST(ProgressStore, TakesWhatIsStoredAndKeepsOnlyTodaysShares) {
   MemoryStores stores;
   stores.open("room1").values = {
-      {"coinPoint", 0.0},     {"levelopen_25", 1.0},        {"giftDay", std::string("7")},
-      {"lastFbShare", 9.0},   {"isFacebookAvaiable", true}, {"lastFbInvite", 8.0},
+      {"coinPoint", 0.0},           {"levelopen_25", 1.0},        {"giftDay", std::string("7")},
+      {"lastFbShare", 9.0},         {"isFacebookAvaiable", true}, {"lastFbInvite", 8.0},
       {"isFacebookAvaiable1", true}};
   const ProgressStore progress(stores, 9);
   EXPECT_EQ(progress.coinPoint, 0);
@@ -46,9 +46,12 @@ TEST(ProgressStore, TakesWhatIsStoredAndKeepsOnlyTodaysShares) {
 }
 
 TEST(ProgressStore, ABalanceThatCannotBeRightReadsAsAbsent) {
-  const std::vector<platform::StoreValue> balances{
-      -1.0, std::numeric_limits<double>::infinity(), std::nan(""), true, std::string("40"),
-      platform::StoreList{40.0}};
+  const std::vector<platform::StoreValue> balances{-1.0,
+                                                   std::numeric_limits<double>::infinity(),
+                                                   std::nan(""),
+                                                   true,
+                                                   std::string("40"),
+                                                   platform::StoreList{40.0}};
   for (const platform::StoreValue& balance : balances) {
     MemoryStores stores;
     stores.open("room1").set("coinPoint", balance);

@@ -35,10 +35,10 @@ json describe(const stage::Node& node) {
 }  // namespace
 
 json stateOf(const shell::Main& game) {
-  json state{{"page", game.page()},         {"label", nullptr},
-             {"coins", tidy(game.coinPoint())}, {"locked", false},
-             {"flags", json::array()},      {"inventory", json::array()},
-             {"elements", json::array()}};
+  json state{
+      {"page", game.page()},      {"label", nullptr},       {"coins", tidy(game.coinPoint())},
+      {"locked", false},          {"flags", json::array()}, {"inventory", json::array()},
+      {"elements", json::array()}};
   if (runtime::LevelRoot* level = game.level()) {
     state["label"] = level->gameMc().label();
     state["locked"] = level->locked();

@@ -136,7 +136,8 @@ class Slicer {
         child.reach = child.reach.united(stage::poseAt(keys, frame).matrix()(covered));
       }
     }
-    const bool wanted = element.has("name") && !element.has("scenery");
+    const bool forCodeToFill = element.tag == "g" && element.children.empty();
+    const bool wanted = element.has("name") && (!element.has("scenery") || forCodeToFill);
     if (wanted || child.reach.overlaps(outer.brush.crop) ||
         (child.draft && holdsLive(*child.draft))) {
       draft.children.push_back(std::move(child));
