@@ -59,7 +59,6 @@ void checkMember(const LevelRules& level, const MemberRules& member, const stage
     if (placed.name == member.name && !placed.scenery) drawing = placed.symbol();
   });
   require(drawing, member.where, member.name + " is not drawn in " + member.view);
-  for (const Phase& phase : member.phases) checkPhase(level, member, phase, *drawing);
   for (const auto& [frame, actions] : member.onFrames) checkActions(level, actions, member.where);
   checkActions(level, member.ended, member.where);
 }
@@ -81,6 +80,10 @@ void checkPlacement(const LevelRules& level, const stage::Placement& placed,
   require(member == level.members.end() || (symbol && symbol->frames == member->second.lastFrame),
           where, placed.name + " is not drawn with its member's frames");
   require(!symbol || !symbol->loops, where, "nothing in a level may loop");
+  if (member == level.members.end() || placed.scenery) return;
+  // Every drawing that can be played with, not only the one in the member's own view.
+  for (const Phase& phase : member->second.phases)
+    checkPhase(level, member->second, phase, *symbol);
 }
 
 void checkView(const LevelRules& level, const View& view, const stage::Library& art) {

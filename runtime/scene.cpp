@@ -123,16 +123,19 @@ void Scene::enterView(const View& view) {
   play_->chrome.clip("closeBtn1").setVisible(view.kind == ViewKind::closeUp);
   play_->hints.enter(view);
   play_->highlighter.enter(view, *viewNode_);
+  wakeMembers();
+}
+
+void Scene::wakeMembers() {
+  if (!viewNode_) return;
 
   viewNode_->visit([this](stage::Node& node) {
     const auto rules = host_.rules().members.find(node.name());
-    if (rules == host_.rules().members.end()) return;
+    if (rules == host_.rules().members.end() || node.behaviour<Member>()) return;
     node.attach<Member>(*this, static_cast<stage::Clip&>(node), rules->second);
   });
   // Restoring one member may remove another, or leave the view.
-  for (Member* member : members()) {
-    if (!member->clip().removed()) member->restore();
-  }
+  for (Member* member : members()) member->restore();
 }
 
 std::vector<Member*> Scene::members() const {
@@ -185,7 +188,8 @@ void Scene::perform(const Action& action) {
   if (!view_ || !data().holds(action.when)) return;
   switch (action.deed) {
     case Action::Deed::setFlag:
-      return save_.set(action.flag);
+      save_.set(action.flag);
+      return showByFlags();
     case Action::Deed::removeStack:
       return visiblefalse(action.item);
     case Action::Deed::showView:
@@ -197,6 +201,7 @@ void Scene::perform(const Action& action) {
     case Action::Deed::endLevel:
       return removel1();
     case Action::Deed::openMember:
+      wakeMembers();  // the view may still be being entered
       for (Member* member : members()) {
         if (member->name() == action.name) member->playOn();
       }

@@ -41,7 +41,10 @@ class Scene : public stage::Behaviour {
   void showView(const std::string& label);
   // Readies a clip that a timeline has just made: hotspots, collectables, conditional pictures.
   void dress(stage::Clip& made) const;
+  // Starts the members that have come into the view, with it or on a frame of another member.
+  void wakeMembers();
   void memberCameToRest();
+  void showByFlags() const;
   void run(const std::vector<Action>& actions);
 
   // Picks an item up.
@@ -64,7 +67,6 @@ class Scene : public stage::Behaviour {
   // Of the view shown. They last until the end of the turn.
   std::vector<Member*> members() const;
   bool showsNow(const stage::Node& node) const;
-  void showByFlags() const;
   void perform(const Action& action);
   void useUp(int item, int units);
 

@@ -54,7 +54,7 @@ void AxisSliderPuzzle::movefun(int k, stage::Clip& held, Point pointer) {
 void AxisSliderPuzzle::itemfuns2(int k, stage::Clip& held) {
   const bool onTarget = needed("hitmc", k).hitTest(held);
   if (rules_.style != Style::stays) resetfun(held);
-  if (!onTarget || won()) return;
+  if (!onTarget || won() || !prerequisiteHolds()) return;
   reached_.insert(k);
   showSeated(k);
   clip().clip(handle(k).indicator).gotoAndPlay(2);

@@ -16,9 +16,9 @@ void DragToOutlinePuzzle::showDone() {
 void DragToOutlinePuzzle::itemfuns2(int k, stage::Clip& held) {
   // A piece may name the part of itself that has to cover the outline.
   const stage::Node* hit = held.find("hit");
-  if (!needed("ss", k).hitTest(hit ? *hit : held)) return resetfun(held);
+  if (!prerequisiteHolds() || !needed("ss", k).hitTest(hit ? *hit : held)) return resetfun(held);
   showPlaced(k);
-  if (++si == rules_.pieces) finopen1();
+  if (++si == rules_.pieces) openIfAllowed();
 }
 
 void DragToOutlinePuzzle::showPlaced(int k) {

@@ -1,5 +1,7 @@
 #include "runtime/kit/member.h"
 
+#include <utility>
+
 #include "runtime/scene.h"
 
 namespace latchkey::runtime {
@@ -7,6 +9,14 @@ namespace {
 
 // However few frames an opening has, a lid or a door is seen to move for this long.
 constexpr stage::Duration kShortestOpening = std::chrono::milliseconds(450);
+
+// Those of a member inside wait for that member's own end.
+void releaseRewards(const stage::Node& holder) {
+  for (const auto& child : holder.children()) {
+    if (!child->tag("reward").empty()) child->setInputEnabled(true);
+    if (!child->behaviour<Member>()) releaseRewards(*child);
+  }
+}
 
 }  // namespace
 
@@ -35,6 +45,7 @@ size_t Member::firstOpenFrom(size_t phase) const {
 }
 
 void Member::restore() {
+  if (std::exchange(restored_, true) || clip_.removed()) return;
   const size_t last = endIndex() - 1;
   const bool replays = isDone(last) && rules_.phases[last].replays && !clip_.isScenery();
   const size_t phase = replays ? last : isDone(last) ? endIndex() : firstOpenFrom(0);
@@ -70,13 +81,14 @@ void Member::arrive(size_t phase) {
   moving_ = false;
   phase_ = phase;
   showPhases();
-  if (clip_.isScenery()) return;
+  if (clip_.isScenery()) return scene_.wakeMembers();
   if (phase > 0) scene_.memberCameToRest();
   if (phase < endIndex()) {
     puzzles_[phase]->enter();
   } else {
     reachEnd();
   }
+  scene_.wakeMembers();
 }
 
 // The present phase comes last, since another may use the same names on other frames.
@@ -89,9 +101,7 @@ void Member::showPhases() {
 }
 
 void Member::reachEnd() {
-  clip_.visit([](stage::Node& node) {
-    if (!node.tag("reward").empty()) node.setInputEnabled(true);
-  });
+  releaseRewards(clip_);
   scene_.run(rules_.ended);
   if (!rules_.rewinds || clip_.removed()) return;
   clip_.gotoAndStop(frameOf(0));

@@ -21,6 +21,7 @@ class Member : public stage::Behaviour {
   stage::Clip& clip() const { return clip_; }
   const std::string& name() const { return rules_.name; }
 
+  // Finds its place. Only the first call counts.
   void restore();
   // Whether the member took the dropped item.
   bool offer(const Drop& drop);
@@ -42,6 +43,7 @@ class Member : public stage::Behaviour {
   const MemberRules& rules_;
   std::vector<std::unique_ptr<Puzzle>> puzzles_;  // one for each phase
   size_t phase_ = 0;                              // where it rests, or is going
+  bool restored_ = false;
   bool moving_ = false;
 };
 

@@ -12,7 +12,7 @@ Openable::Rules Openable::read(const Field& /*field*/, Phase& phase) {
 void Openable::startfun() {
   hook("mc", stage::Input::click, [this] {
     scene().playsound("draw");
-    finopen1();
+    openIfAllowed();
   });
 }
 
@@ -22,7 +22,7 @@ OneClickObstacle::Rules OneClickObstacle::read(const Field& /*field*/, Phase& ph
 }
 
 void OneClickObstacle::startfun() {
-  hook("btn", stage::Input::click, [this] { finopen1(); });
+  hook("btn", stage::Input::click, [this] { openIfAllowed(); });
 }
 
 NestedCollectable::Rules NestedCollectable::read(const Field& field, Phase& phase) {
@@ -42,10 +42,12 @@ void NestedCollectable::startfun() {
 }
 
 void NestedCollectable::takeFunt() {
+  if (!prerequisiteHolds()) return;
   scene().playsound("itemcollect");
   scene().clickFunction(rules_.item, phase().flags.front());
   showDone();
   unhook();
+  recordWin();
 }
 
 Follower::Rules Follower::readExitDoor(const Field& /*field*/, Phase& phase) {

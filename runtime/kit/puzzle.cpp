@@ -88,6 +88,13 @@ void Puzzle::finopen1() {
   openAfter(0ms);
 }
 
+void Puzzle::openIfAllowed() {
+  if (!prerequisiteHolds()) return;
+  unhook();
+  recordWin();
+  openAfter(phase_.delay);
+}
+
 void Puzzle::solveLock() {
   data().enablefalse();
   unhook();

@@ -89,6 +89,8 @@ class Puzzle {
   void openAfter(stage::Duration delay);
   // How a lock opens: input off, controls dead, win recorded, and the opening after the delay.
   void solveLock();
+  // How a prop opens, if its prerequisite holds: the same, but the input stays on.
+  void openIfAllowed();
 
  private:
   void offerSkip();

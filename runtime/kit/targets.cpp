@@ -77,6 +77,7 @@ void SlotReceiver::showFresh() {
 }
 
 bool SlotReceiver::take(const Drop& drop) {
+  if (!prerequisiteHolds()) return false;
   for (size_t index = 0; index < rules_.items.size(); ++index) {
     stage::Clip& slot = needed("s", static_cast<int>(index) + 1);
     const Flag flag = phase().flags[index];
@@ -89,8 +90,9 @@ bool SlotReceiver::take(const Drop& drop) {
     scene().rearrange1(drop.item);
     slot.play(2, slot.lastFrame(), 200ms);
     if (data().allSet(phase().flags)) {
-      recordWin();
-      openAfter(phase().delay);
+      openIfAllowed();
+    } else {
+      scene().showByFlags();
     }
     return true;
   }

@@ -182,6 +182,7 @@ void TileBoard::storevalue() {
 void TileBoard::mark(int k) {
   // In front, or the neighbours of a close-packed board would hide its halo.
   cell(k).bringToFront();
+  work().bringToFront();  // the blocker and the moving tiles stay above every cell
   cell(k).setGlow(platform::Glow{});
 }
 
