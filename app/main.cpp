@@ -10,10 +10,10 @@
 #include "platform/sdl/sdl_browser.h"
 #include "platform/stderr_console.h"
 
+namespace latchkey {
 namespace {
 
 void play() {
-  using namespace latchkey;
   platform::SdlWindow window("Latchkey");
   const std::filesystem::path folder = platform::findAssetsFolder();
   const app::Configuration configuration = app::readConfiguration(folder);
@@ -33,10 +33,11 @@ void play() {
 }
 
 }  // namespace
+}  // namespace latchkey
 
 int main() {
   try {
-    play();
+    latchkey::play();
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "latchkey: " << error.what() << '\n';

@@ -14,7 +14,9 @@ void Wallet::earn(int coins) {
 }
 
 void Wallet::Updatefun() {
-  showIn(context_.pages.content());
+  // On the game page the search keeps out of the level, whose panels have such texts too.
+  const stage::Clip& page = context_.pages.content();
+  showIn(context_.pages.on(Page::game) ? page.clip("InGameHud") : page);
   showIn(context_.pages.panel("purchasepanel"));
   context_.progress.storeobject();
 }

@@ -107,6 +107,18 @@ TEST_F(Coins, ElsewhereNoAdvertisingCallIsMade) {
   EXPECT_TRUE(world.system.idleModes.empty());
 }
 
+TEST_F(Coins, EarningsShowInTheTopBarWhileALevelsOfferIsOpen) {
+  start();
+  goToGrid();
+  host(1);
+  tap("gameMc/play_btn");
+  tap("gameMc/hint_btn/mc");
+  tap("mc1store");
+  tap(kSpinRow);
+  tap("spinPanel/spinbt");
+  EXPECT_EQ(textOf("totalcoins"), "300");
+}
+
 TEST_F(Coins, AHintAndItsPriceAreStoredTogether) {
   start();
   goToGrid();

@@ -64,7 +64,9 @@ class Window : public testing::Test {
 
   void startOnGrid() {
     std::string variables = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + folder_;
-    for (const auto& [name, value] : twin.environment) variables += " " + name + "=" + value;
+    for (const auto& [name, value] : twin.environment) {
+      variables.append(" " + name).append("=" + value);
+    }
     program.emplace(display_ + variables + " " LATCHKEY_BUILD_DIR "/latchkey");
     xdotool("search --sync --onlyvisible --name ^Latchkey$ windowmove 0 0 windowsize 1600 960");
     twin.start();
