@@ -54,18 +54,21 @@ class ViewCheck {
     check({});
     std::vector<Target> props;
     for (const auto& [name, member] : level_.rules.members) {
-      stage::Clip* clip = member.view == view_.label ? drawingOf(name) : nullptr;
+      if (member.view != view_.label) continue;
+      stage::Clip* holder = drawingOf(name) ? nullptr : openHolderOf(name);
+      stage::Clip* clip = drawingOf(name);
       if (!clip) continue;
       for (const runtime::Phase& phase : member.phases) {
         clip->gotoAndStop(phase.frame);
         const auto controls = controlsOf(*clip, phase);
         check(controls);
-        if (member.phases.size() == 1 && phase.kind == "Openable")
+        if (!holder && member.phases.size() == 1 && phase.kind == "Openable")
           props.push_back(controls.front());
       }
       clip->gotoAndStop(member.lastFrame);
       check({});
       clip->gotoAndStop(1);
+      if (holder) holder->gotoAndStop(1);
     }
     check(props);
     return faults_;
@@ -78,6 +81,18 @@ class ViewCheck {
       if (node.name() == member && !node.isScenery()) found = dynamic_cast<stage::Clip*>(&node);
     });
     return found;
+  }
+
+  // Opens the member whose end frame brings this one, if there is one.
+  stage::Clip* openHolderOf(const std::string& member) const {
+    for (const auto& [name, rules] : level_.rules.members) {
+      stage::Clip* holder = drawingOf(name);
+      if (!holder) continue;
+      holder->gotoAndStop(rules.lastFrame);
+      if (drawingOf(member)) return holder;
+      holder->gotoAndStop(1);
+    }
+    return nullptr;
   }
 
   static std::vector<Target> controlsOf(const stage::Clip& clip, const runtime::Phase& phase) {
