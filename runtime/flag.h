@@ -21,6 +21,7 @@ struct Flag {
   // Nothing when no record, not even the largest, has a flag of that name.
   static std::optional<Flag> named(std::string_view name);
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): it mistakes the 0 that the default compares with.
   friend auto operator<=>(const Flag&, const Flag&) = default;
 };
 

@@ -26,7 +26,7 @@ void OneClickObstacle::startfun() {
 }
 
 NestedCollectable::Rules NestedCollectable::read(const Field& field, Phase& phase) {
-  const Rules rules{field["item"].integer(1, itemcount), field["child"].textOr("mc")};
+  Rules rules{field["item"].integer(1, itemcount), field["child"].textOr("mc")};
   readFlag(field["flag"]);
   phase.parts.push_back({rules.child, 1, Part::Use::touched});
   phase.itemsGiven = {rules.item};

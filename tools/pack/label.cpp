@@ -9,6 +9,12 @@
 #include "tools/pack/extent.h"
 #include "tools/pack/functions.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig loses a few bytes while it reads its settings, which would fail every sanitized bake.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace latchkey::pack {
 namespace {
 
