@@ -225,7 +225,7 @@ void Scene::useUp(int item, int units) {
 
 void Scene::offer(const Drop& drop) {
   for (Member* member : members()) {
-    if (member->clip().onShow() && member->offer(drop)) return;
+    if (member->clip().onShow() && member->offer(drop)) return showByFlags();
   }
 }
 

@@ -108,6 +108,7 @@ Json call(const std::string& function, const Json& arguments) {
   if (function == "rand") return scatter(arguments);
   if (function == "len") return any(0).is_string() ? textOf(any(0)).size() : any(0).size();
   if (function == "find") return placeIn(listOf(any(0)), any(1));
+  if (function == "has") return any(0).contains(textOf(any(1)));
   if (function == "count") return std::count(any(0).begin(), any(0).end(), any(1));
   if (function == "words") return wordsOf(textOf(any(0)));
   if (function == "cycle") {
