@@ -6,9 +6,9 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_browser.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/temporary_folder.h"
 #include "tests/support/files.h"
 #include "tests/support/recorders.h"
-#include "tests/support/temporary_folder.h"
 
 namespace latchkey::platform {
 namespace {
@@ -103,7 +103,7 @@ TEST(EventLoop, SleepsWhileNothingChanges) {
   application.system.setIdleThreshold(1s);
 
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  const test::TemporaryFolder folder;
+  const platform::TemporaryFolder folder;
   test::RecordingConsole console;
   SdlWindow shown("test");
   RasterCanvas canvas(LATCHKEY_BUILD_DIR "/assets");

@@ -3,9 +3,9 @@
 #include <thread>
 
 #include "platform/curl/curl_network.h"
+#include "platform/temporary_folder.h"
 #include "tests/support/files.h"
 #include "tests/support/https_server.h"
-#include "tests/support/temporary_folder.h"
 
 namespace latchkey::platform {
 namespace {
@@ -54,7 +54,7 @@ class NetworkTest : public testing::Test {
     return folder.path() / name;
   }
 
-  test::TemporaryFolder folder;
+  platform::TemporaryFolder folder;
   test::HttpsServer server;
   CurlNetwork network{server.caFile(), 10ms};
   const std::string body = std::string(kLimit - 1, 'x') + '\0';

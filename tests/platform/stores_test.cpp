@@ -8,9 +8,9 @@
 
 #include "platform/sqlite/sqlite_stores.h"
 #include "platform/sqlite/value_codec.h"
+#include "platform/temporary_folder.h"
 #include "tests/support/files.h"
 #include "tests/support/recorders.h"
-#include "tests/support/temporary_folder.h"
 
 namespace latchkey::platform {
 namespace {
@@ -60,7 +60,7 @@ class StoresTest : public testing::Test {
     sqlite3_close(connection);
   }
 
-  test::TemporaryFolder temporary;
+  platform::TemporaryFolder temporary;
   fs::path folder = temporary.path() / "odd? #name %41";
   fs::path file = folder / SqliteStores::kFileName;
   test::RecordingConsole console;

@@ -1,10 +1,10 @@
 #include <zip.h>
 #include <nlohmann/json.hpp>
+#include "platform/temporary_folder.h"
 #include "runtime/archive.h"
 #include "runtime/puzzle_kinds.h"
 #include "tests/runtime/played_level.h"
 #include "tests/support/files.h"
-#include "tests/support/temporary_folder.h"
 
 namespace latchkey::runtime {
 namespace {
@@ -17,7 +17,7 @@ json manifestOf(const std::string& package) {
 }
 
 std::string withManifest(const std::string& package, const std::string& manifest) {
-  const test::TemporaryFolder folder;
+  const platform::TemporaryFolder folder;
   const auto file = folder.path() / "level.pack";
   test::writeFile(file, package);
   zip_t* archive = zip_open(file.c_str(), 0, nullptr);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory_stores.h"
 #include "runtime/level_root.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
-#include "tests/support/memory_stores.h"
 #include "tests/support/recorders.h"
 
 namespace latchkey::runtime {
@@ -74,7 +74,7 @@ class PlayedLevel : public testing::Test {
   int held(int item) const;
   // The names of the effects played since the last call.
   std::vector<std::string> sounds();
-  test::MemoryStore& store() { return stores_.open(fixture_); }
+  platform::MemoryStore& store() { return stores_.open(fixture_); }
 
   void tap(const std::string& path);
   void tapEach(std::initializer_list<std::string> paths);
@@ -90,7 +90,7 @@ class PlayedLevel : public testing::Test {
   void revisit();
 
   std::string fixture_;
-  test::MemoryStores stores_;
+  platform::MemoryStores stores_;
   test::RecordingAudio audio_;
   test::RecordingBrowser browser_;
   test::RecordingConsole console_;

@@ -19,7 +19,7 @@ json elementOf(const json& state, std::string_view path) {
 }
 
 TEST(Driver, ReportsTheShellAndTheHostedLevel) {
-  const TemporaryFolder assets;
+  const platform::TemporaryFolder assets;
   DrivenGame game;
   for (const char* file : {"shell.pack", "chrome.pack", "NotoSans-Bold.ttf"}) {
     std::filesystem::create_symlink(game.assetsFolder / file, assets.path() / file);
@@ -55,7 +55,7 @@ TEST(Driver, ReportsTheShellAndTheHostedLevel) {
 }
 
 TEST(Driver, TheProgramAnswersEachLineWithOneLineAndRefusesNonsense) {
-  const TemporaryFolder folder;
+  const platform::TemporaryFolder folder;
   const std::string here = folder.path();
   const std::string program = LATCHKEY_BUILD_DIR "/latchkey-drive --data " + here;
   const std::vector<std::pair<std::string, bool>> commands{

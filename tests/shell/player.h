@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/temporary_folder.h"
 #include "shell/main.h"
 #include "tests/support/fake_platform.h"
-#include "tests/support/temporary_folder.h"
 #include "tools/drive/driver.h"
 
 namespace latchkey::test {
@@ -64,7 +64,7 @@ class ScriptedGame : public Player {
   // Presses a level's button, and delivers the small level to it.
   void host(int level);
   void wait(platform::Elapsed length);
-  MemoryStore& record() { return world.stores.open("room1"); }
+  platform::MemoryStore& record() { return world.stores.open("room1"); }
 
   shell::Main& app() { return *app_; }
   const shell::Main& game() const override { return *app_; }
@@ -98,7 +98,7 @@ class DrivenGame : public Player {
   void back() override { run("back"); }
   void settle() override { run("settle"); }
 
-  TemporaryFolder data;
+  platform::TemporaryFolder data;
   std::filesystem::path assetsFolder = kAssetsFolder;
   std::map<std::string, std::string> environment;
   RecordingConsole console;

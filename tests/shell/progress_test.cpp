@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/memory_stores.h"
 #include "shell/progress_store.h"
-#include "tests/support/memory_stores.h"
 
 namespace latchkey::test {
 namespace {
@@ -12,8 +12,8 @@ namespace {
 using shell::ProgressStore;
 
 TEST(ProgressStore, AFirstStartWritesItsDefaultsUnderTheirSpellings) {
-  MemoryStores stores;
-  MemoryStore& record = stores.open("room1");
+  platform::MemoryStores stores;
+  platform::MemoryStore& record = stores.open("room1");
   ProgressStore progress(stores, 9);
   EXPECT_EQ(record.values.size(), 509);
   EXPECT_EQ(record.flushes, 1);
@@ -32,7 +32,7 @@ TEST(ProgressStore, AFirstStartWritesItsDefaultsUnderTheirSpellings) {
 }
 
 TEST(ProgressStore, TakesWhatIsStoredAndKeepsOnlyTodaysShares) {
-  MemoryStores stores;
+  platform::MemoryStores stores;
   stores.open("room1").values = {
       {"coinPoint", 0.0},           {"levelopen_25", 1.0},        {"giftDay", std::string("7")},
       {"lastFbShare", 9.0},         {"isFacebookAvaiable", true}, {"lastFbInvite", 8.0},
@@ -53,14 +53,14 @@ TEST(ProgressStore, ABalanceThatCannotBeRightReadsAsAbsent) {
                                                    std::string("40"),
                                                    platform::StoreList{40.0}};
   for (const platform::StoreValue& balance : balances) {
-    MemoryStores stores;
+    platform::MemoryStores stores;
     stores.open("room1").set("coinPoint", balance);
     EXPECT_EQ(ProgressStore(stores, 9).coinPoint, 200);
   }
 }
 
 TEST(ProgressStore, AFinishOpensTheNextLevelAndMovesTheCounterOnlyInOrder) {
-  MemoryStores stores;
+  platform::MemoryStores stores;
   ProgressStore progress(stores, 9);
   for (const auto& [level, index] : {std::pair{1, 2}, {3, 2}, {2, 3}, {30, 3}, {31, 3}, {70, 3}}) {
     progress.finishLevel(level);

@@ -116,7 +116,7 @@ class Window : public testing::Test {
     if (!same) throw std::runtime_error("the window differs from the shot on " + twin.page());
   }
 
-  TemporaryFolder temporary_;
+  platform::TemporaryFolder temporary_;
   std::string folder_ = temporary_.path();
   HttpsServer server_;
   std::optional<Process> xvfb_;
@@ -146,7 +146,7 @@ TEST_F(Window, PlaysFromTheSplashIntoALevelAndASecondStartFindsWhatWasBought) {
 }
 
 TEST(NoDisplay, IsSaidInOneLine) {
-  const TemporaryFolder folder;
+  const platform::TemporaryFolder folder;
   const std::string log = folder.path() / "log";
   EXPECT_EQ(Process("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" +
                     folder.path().string() + " " LATCHKEY_BUILD_DIR "/latchkey 2>" + log)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/memory_stores.h"
 #include "platform/services.h"
-#include "tests/support/memory_stores.h"
 #include "tests/support/recorders.h"
 #include "tests/support/scripted_adverts.h"
 #include "tests/support/scripted_network.h"
@@ -14,7 +14,7 @@ struct FakePlatform {
     return {stores, audio, browser, console, network, system, &adverts};
   }
 
-  MemoryStores stores;
+  platform::MemoryStores stores;
   RecordingAudio audio;
   RecordingBrowser browser;
   RecordingConsole console;

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "platform/owned.h"
-#include "tests/support/temporary_folder.h"
+#include "platform/temporary_folder.h"
 
 namespace latchkey::test {
 namespace {
@@ -113,7 +113,7 @@ struct HttpsServer::Parts {
   std::atomic<int> requests = 0;
   std::atomic<bool> resumed = false;
 
-  TemporaryFolder folder;
+  platform::TemporaryFolder folder;
   std::string caFile = folder.path() / "server.pem";
   SelfSigned identity{caFile};
   httplib::SSLServer secureServer{identity.certificate.get(), identity.key.get()};

@@ -144,7 +144,7 @@ std::string encode(const Sheet& sheet, const Rect& part) {
   WebPMemoryWriterInit(&writer);
   bool encoded = WebPConfigInit(&config) != 0 && WebPPictureInit(&picture) != 0;
   if (encoded) {
-    config.quality = part.width * part.height > kLargePicture ? 84 : 88;
+    config.quality = part.width * part.height > kLargePicture ? 76 : 82;
     config.use_sharp_yuv = 1;
     picture.use_argb = 1;
     picture.width = static_cast<int>(part.width);

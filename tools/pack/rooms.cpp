@@ -41,8 +41,10 @@ Element areaFor(const Element& element, const Affine& toPage) {
   } else if (box.empty()) {
     element.fail("there is nothing here to touch");
   } else {
-    const double least = (kSmallestTarget + 0.1) / std::hypot(toPage.a, toPage.b);
-    const Point half = Point{std::max(box.width, least), std::max(box.height, least)} * 0.5;
+    const double least = kSmallestTarget + 0.1;
+    const Point half = Point{std::max(box.width, least / std::hypot(toPage.a, toPage.b)),
+                             std::max(box.height, least / std::hypot(toPage.c, toPage.d))} *
+                       0.5;
     box = Rect::between(box.centre() - half, box.centre() + half);
   }
   hit.attributes["box"] = formatReal(box.x) + " " + formatReal(box.y) + " " +

@@ -87,11 +87,12 @@ std::vector<stage::Keyframe> keysOf(const Element& element, const Timeline& time
         const double start = parseReal(moment) ? std::ceil(frame) - 1 : timeline.opening;
         if (start >= 1 && start < frame) keys.push_back({.frame = start});
       }
-      if (!keys.empty() && frame <= keys.back().frame) {
+      if (!keys.empty() && frame < keys.back().frame) {
         throw std::invalid_argument("the steps of a move must come one after another");
       }
       stage::Keyframe key{frame, keys.empty() ? stage::Pose{} : keys.back().pose};
       applyChanges(step.substr(colon + 1), key);
+      if (!keys.empty() && keys.back().frame == frame) keys.pop_back();
       keys.push_back(key);
     }
     if (!keys.empty() && timeline.last <= 1) {

@@ -6,29 +6,43 @@
 #include "platform/raster/raster_canvas.h"
 #include "runtime/package.h"
 #include "tools/sheet/contact_sheet.h"
+#include "tools/sheet/level_views.h"
 #include "tools/sheet/options.h"
 #include "tools/sheet/symbol_view.h"
 
 namespace latchkey::sheet {
 namespace {
 
-runtime::Package readPackage(const std::filesystem::path& file) {
+std::string readBytes(const std::filesystem::path& file) {
   std::ostringstream bytes;
   if (!(bytes << std::ifstream(file, std::ios::binary).rdbuf())) {
     throw std::runtime_error("cannot read " + file.string());
   }
-  auto package = runtime::loadPackage(std::move(bytes).str());
+  return std::move(bytes).str();
+}
+
+runtime::Package readPackage(const std::filesystem::path& file) {
+  auto package = runtime::loadPackage(readBytes(file));
   if (!package) throw std::runtime_error(file.string() + ": " + package.fault().text());
   return std::move(*package);
 }
 
 void run(Options options) {
   const runtime::Package package = readPackage(options.package);
+  platform::RasterCanvas canvas(LATCHKEY_ASSETS);
+  ContactSheet sheet(LATCHKEY_ASSETS, options.columns);
+  if (package.library.find("tweenMc")) {
+    const LevelViews level(readBytes(options.package), readPackage(LATCHKEY_ASSETS "/chrome.pack"));
+    for (const std::string& subject : level.subjectsFor(options.subjects)) {
+      canvas.beginFrame();
+      level.draw(canvas, subject, options);
+      sheet.add(canvas.frame(), subject);
+    }
+    return sheet.write(options.output);
+  }
   if (options.subjects.empty()) {
     for (const auto& [name, symbol] : package.library.exports) options.subjects.push_back(name);
   }
-  platform::RasterCanvas canvas(LATCHKEY_ASSETS);
-  ContactSheet sheet(LATCHKEY_ASSETS, options.columns);
   for (const std::string& subject : options.subjects) {
     for (const int language : options.languages) {
       canvas.beginFrame();

@@ -20,6 +20,10 @@ int countOf(const std::string& text) {
 void take(Options& options, const std::string& option, const std::string& value) {
   if (option == "--columns") {
     options.columns = countOf(value);
+  } else if (option == "--flags") {
+    options.flags += " " + value;
+  } else if (option == "--tap") {
+    options.taps.push_back(value);
   } else if (option == "--language") {
     const size_t dash = value.find('-');
     const int first = countOf(value.substr(0, dash));

@@ -52,6 +52,12 @@ void drawBackdrop(platform::Canvas& canvas) {
 
 }  // namespace
 
+void applyTweaks(stage::Clip& symbol, std::span<const Tweak> tweaks) {
+  for (const Tweak& tweak : tweaks) {
+    if (stage::Node* part = partAt(symbol, tweak.path)) apply(tweak, *part);
+  }
+}
+
 void drawSymbols(platform::Canvas& canvas, const stage::Library& library, std::string_view subject,
                  int language, std::span<const Tweak> tweaks) {
   stage::Stage stage;
@@ -60,9 +66,7 @@ void drawSymbols(platform::Canvas& canvas, const stage::Library& library, std::s
   });
   for (const std::string& name : split(subject, '+')) {
     auto& symbol = stage.root().add<stage::Clip>(library.get(name), name);
-    for (const Tweak& tweak : tweaks) {
-      if (stage::Node* part = partAt(symbol, tweak.path)) apply(tweak, *part);
-    }
+    applyTweaks(symbol, tweaks);
     // A symbol that is drawn round its origin would lie mostly off the page.
     if (!kPage.grown(-20).contains(symbol.bounds().centre())) symbol.setPosition(kPage.centre());
   }

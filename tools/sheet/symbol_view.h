@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/canvas.h"
-#include "stage/symbol.h"
+#include "stage/clip.h"
 #include "tools/sheet/options.h"
 
 namespace latchkey::sheet {
@@ -13,5 +13,7 @@ namespace latchkey::sheet {
 // translucent. Throws std::out_of_range when the library lacks one of them.
 void drawSymbols(platform::Canvas& canvas, const stage::Library& library, std::string_view subject,
                  int language, std::span<const Tweak> tweaks);
+
+void applyTweaks(stage::Clip& symbol, std::span<const Tweak> tweaks);
 
 }  // namespace latchkey::sheet

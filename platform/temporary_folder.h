@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace latchkey::test {
+namespace latchkey::platform {
 
 // A new empty folder that is removed with all that it holds.
 class TemporaryFolder {
@@ -28,4 +28,4 @@ class TemporaryFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace latchkey::test
+}  // namespace latchkey::platform

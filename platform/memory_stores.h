@@ -5,26 +5,26 @@
 
 #include "platform/store.h"
 
-namespace latchkey::test {
+namespace latchkey::platform {
 
-class MemoryStore final : public platform::Store {
+class MemoryStore final : public Store {
  public:
-  std::optional<platform::StoreValue> get(std::string_view key) const override {
+  std::optional<StoreValue> get(std::string_view key) const override {
     const auto found = values.find(key);
     if (found == values.end()) return std::nullopt;
     return found->second;
   }
-  void set(std::string_view key, platform::StoreValue value) override {
+  void set(std::string_view key, StoreValue value) override {
     values.insert_or_assign(std::string(key), std::move(value));
   }
   void clear() override { values.clear(); }
   void flush() override { ++flushes; }
 
-  std::map<std::string, platform::StoreValue, std::less<>> values;
+  std::map<std::string, StoreValue, std::less<>> values;
   int flushes = 0;
 };
 
-class MemoryStores final : public platform::Stores {
+class MemoryStores final : public Stores {
  public:
   MemoryStore& open(std::string_view name) override { return live_[std::string(name)]; }
   void commit() override { committed_ = live_; }
@@ -39,4 +39,4 @@ class MemoryStores final : public platform::Stores {
   std::map<std::string, MemoryStore> committed_;
 };
 
-}  // namespace latchkey::test
+}  // namespace latchkey::platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/temporary_folder.h"
+#include "tests/support/recorders.h"
+#include "tools/walk/walker.h"
+
+namespace latchkey::test {
+
+inline constexpr std::string_view kAssets = LATCHKEY_BUILD_DIR "/assets";
+
+// The levels that have a walkthrough beside them.
+inline std::vector<int> shippedLevels() {
+  std::vector<int> levels;
+  for (int level = 1; level <= 10; ++level) {
+    if (std::filesystem::exists(walk::walkthroughOf(level))) levels.push_back(level);
+  }
+  return levels;
+}
+
+// A new player in the first room of a shipped level.
+struct Playthrough {
+  explicit Playthrough(int level)
+      : steps(walk::readWalkthrough(walk::walkthroughOf(level))), walker(driver, kAssets, level) {
+    walker.enterLevel();
+  }
+
+  // Plays the walkthrough up to its first step in `view`, and goes there.
+  void playUpTo(const std::string& view) {
+    for (; steps.at(next).view != view; ++next) walker.play(steps[next]);
+    walker.goTo(view);
+  }
+  void playOn() {
+    for (; next < steps.size(); ++next) walker.play(steps[next]);
+  }
+
+  platform::TemporaryFolder data;
+  RecordingConsole console;
+  drive::Driver driver{{kAssets, data.path()}, console};
+  std::vector<walk::Step> steps;
+  size_t next = 0;
+  walk::Walker walker;
+  walk::Hands& hands = walker.hands();
+};
+
+}  // namespace latchkey::test
