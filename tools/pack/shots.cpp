@@ -99,7 +99,7 @@ class Still {
 };
 
 void addRing(Element& picture, const Rect& round, double scale) {
-  const double radius = std::min(std::max(round.width, round.height) * 0.62, 150.0) + 5 / scale;
+  const double radius = std::min(std::max(round.width, round.height) * 0.62, 190.0) + 5 / scale;
   for (const auto& [colour, width] : {std::pair{"#2a1708", 6.0}, {"#ffd75e", 3.2}}) {
     picture.children.push_back({.tag = "circle",
                                 .attributes = {{"cx", formatReal(round.centre().x)},
@@ -111,11 +111,14 @@ void addRing(Element& picture, const Rect& round, double scale) {
   }
 }
 
-// find="object2" stands for the view that holds it, with all that is round it opened, and a ring.
+// find="object2" stands for the view that holds it, with a ring round it or round what it is shut
+// in. That stays shut, since it is how the player will know it.
 void spellOutFind(Element& shot, const Rooms& rooms) {
-  const auto home = rooms.homeOf(shot.get("find"));
+  auto home = rooms.homeOf(shot.get("find"));
   if (!home) shot.fail("nothing is called " + shot.get("find"));
-  shot.attributes.insert({{"view", home->view}, {"ring", shot.get("find")}});
+  shot.attributes.emplace("view", home->view);
+  shot.attributes.emplace("ring", home->members.empty() ? shot.get("find") : home->members.back());
+  if (!home->members.empty()) home->members.pop_back();
   for (const std::string& member : home->members) shot.attributes["set"].insert(0, member + " ");
 }
 
