@@ -1,12 +1,18 @@
 #include "levels/kinds.h"
 
 #include "levels/level01/adjacent_swap_puzzle.h"
+#include "levels/level02/selector_fill_puzzle.h"
+#include "levels/level02/toggle_grid_puzzle.h"
+#include "levels/level02/triple_selection_puzzle.h"
 
 namespace latchkey::levels {
 
 runtime::PuzzleKinds allKinds() {
   auto kinds = runtime::PuzzleKinds::kit();
   kinds.add<AdjacentSwapPuzzle>("AdjacentSwapPuzzle");
+  kinds.add<SelectorFillPuzzle>("SelectorFillPuzzle");
+  kinds.add<ToggleGridPuzzle>("ToggleGridPuzzle");
+  kinds.add<TripleSelectionPuzzle>("TripleSelectionPuzzle");
   return kinds;
 }
 

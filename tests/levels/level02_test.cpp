@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "tests/levels/playthrough.h"
+
+namespace latchkey::test {
+namespace {
+
+class Level2 : public testing::Test {
+ protected:
+  void press(const std::string& prefix, std::initializer_list<int> numbers) {
+    for (const int k : numbers) game.hands.tap(runtime::numbered(prefix, k));
+  }
+  int frameOf(const std::string& name) {
+    for (const auto& element : game.hands.state()["elements"]) {
+      if (element["path"].get<std::string>().ends_with("/" + name)) return element["frame"];
+    }
+    return 0;
+  }
+  // The frames of `prefix`1 to `prefix``count`, as digits.
+  std::string framesOf(const std::string& prefix, int count) {
+    std::string frames;
+    for (int k = 1; k <= count; ++k)
+      frames += std::to_string(frameOf(runtime::numbered(prefix, k)));
+    return frames;
+  }
+
+  Playthrough game{2};
+};
+
+TEST_F(Level2, LampsResetAndAreWonOnlyByALastPressOnTheMiddle) {
+  game.playUpTo("zoom6");
+  walk::Step fillSlots = game.steps[game.next];
+  fillSlots.commands.resize(1);
+  game.walker.play(fillSlots);
+  const std::string start = "1121111211221221121111211";
+  ASSERT_EQ(framesOf("a", 25), start);
+
+  press("a", {13});
+  EXPECT_EQ(framesOf("a", 25), "1121111111212121111111211");
+  game.hands.tap("reset");
+  EXPECT_EQ(framesOf("a", 25), start);
+
+  press("a", {1, 3, 4, 9, 21, 11, 12, 23, 24, 19, 14, 13});
+  EXPECT_FALSE(game.hands.isSet("puzzlesolved3"));
+  press("a", {13});
+  EXPECT_TRUE(game.hands.isSet("puzzlesolved3"));
+}
+
+TEST_F(Level2, APlotTakesOnlyItsOwnThreeSwitchesAndOnlyWithThePlan) {
+  game.walker.goTo("zoom16");
+  game.hands.tap("puzzlesolved10/mc");
+  press("a", {1, 4, 8});
+  EXPECT_EQ(framesOf("s", 9), "111111111");
+
+  game.playUpTo("zoom16");
+  game.hands.tap("puzzlesolved10/mc");
+  press("a", {1, 4, 7, /* two rows */ 1, 2, 8, /* a repeat */ 1, 1, 4});
+  EXPECT_EQ(framesOf("s", 9), "111111111");
+  press("a", {8, 1, 4, /* and another */ 6, 9, 2});
+  EXPECT_EQ(framesOf("s", 9), "411113111");
+  EXPECT_EQ(framesOf("a", 9), "111111111");
+}
+
+TEST_F(Level2, TheFillerStopsAtTheEndsOfItsRailAndAtAFullBottle) {
+  game.walker.goTo("zoom18");
+  press("bt", {1, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 3});
+  EXPECT_EQ(frameOf("bt3"), 5);
+  EXPECT_EQ(framesOf("s1", 5) + framesOf("s2", 5) + framesOf("s5", 5), "222221111121111");
+  EXPECT_FALSE(game.hands.isSet("puzzlesolved11"));
+}
+
+}  // namespace
+}  // namespace latchkey::test
