@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "tests/levels/playthrough.h"
+
+namespace latchkey::test {
+namespace {
+
+// The hammer's lock waits for the wind chime, so a lucky guess at the first lock must not hide it.
+TEST(Level7, CanBeFinishedWhenTheFirstLockIsOpenedBeforeTheChimeIsSeen) {
+  Playthrough game(7);
+  ASSERT_EQ(game.steps.at(0).view, "zoom1");
+  ASSERT_EQ(game.steps.at(2).view, "zoom3");
+  std::swap(game.steps[0], game.steps[2]);
+  game.steps.erase(game.steps.begin() + 1);  // the rock pool has gone with the lock
+
+  game.playOn();
+
+  EXPECT_TRUE(game.walker.finished());
+}
+
+}  // namespace
+}  // namespace latchkey::test
