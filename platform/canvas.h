@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/asset.h"
@@ -47,6 +48,8 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
 
+  // Names the pictures that the coming frame will show, so that they can be decoded side by side.
+  virtual void expect(std::span<const Picture* const> /*pictures*/) {}
   virtual void drawPicture(const Picture& picture, const Rect& box, const Affine& toPage,
                            Paint paint) = 0;
   // Draws only the halo, which reaches beyond `box`.

@@ -91,6 +91,11 @@ void checkView(const LevelRules& level, const View& view, const stage::Library& 
   require(art.find(view.label), where, "the view is not drawn");
   require(!view.hint || art.find(hintPageOf(view)), where, "its hint has no page");
   visit(art.get(view.label), [&](const auto& placed) { checkPlacement(level, placed, where); });
+  for (const Marker& marker : view.markers) {
+    bool drawn = false;
+    visit(art.get(view.label), [&](const auto& placed) { drawn |= placed.name == marker.over; });
+    require(drawn, where, marker.name + " marks " + marker.over + ", which is not drawn");
+  }
   // Going back must come to a room.
   const View* outer = &view;
   for (size_t steps = 0; outer->kind == ViewKind::zoom; ++steps) {

@@ -13,6 +13,24 @@ constexpr double kHeldBrightness = 0.68;
 // A tap may be over within one frame of the display, so the held look fades out.
 constexpr Duration kHeldFade = 140ms;
 
+// Draws nothing, and notes which pictures it was asked for.
+struct PictureList final : platform::Canvas {
+  void drawPicture(const platform::Picture& picture, const Rect& /*box*/, const Affine& /*toPage*/,
+                   platform::Paint /*paint*/) override {
+    pictures.push_back(&picture);
+  }
+  void drawGlow(const platform::Picture& /*picture*/, const Rect& /*box*/, const Affine& /*toPage*/,
+                const platform::Glow& /*glow*/) override {}
+  void drawText(std::string_view /*text*/, const platform::TextStyle& /*style*/,
+                const Rect& /*box*/, const Affine& /*toPage*/, platform::Paint /*paint*/) override {
+  }
+  void fill(std::uint32_t /*colour*/, const Rect& /*box*/, const Affine& /*toPage*/,
+            platform::Paint /*paint*/) override {}
+  void setClip(const std::optional<Rect>& /*pageArea*/) override {}
+
+  std::vector<const platform::Picture*> pictures;
+};
+
 }  // namespace
 
 Stage::~Stage() {
@@ -73,6 +91,9 @@ void Stage::endTurn() {
 }
 
 void Stage::draw(platform::Canvas& canvas) {
+  PictureList coming;
+  root_->draw(coming);
+  canvas.expect(coming.pictures);
   root_->draw(canvas);
   dirty_ = false;
 }

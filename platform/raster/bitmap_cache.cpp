@@ -29,6 +29,13 @@ std::shared_ptr<const Bitmap> BitmapCache::get(const AssetRef& asset, const std:
   return bitmap;
 }
 
+bool BitmapCache::touch(const AssetRef& asset, const std::string& variant) {
+  const auto found = entries_.find({asset.get(), variant});
+  if (found == entries_.end() || found->second.source.lock() != asset) return false;
+  found->second.lastUse = ++uses_;
+  return true;
+}
+
 void BitmapCache::forgetOrphans() {
   std::erase_if(entries_, [this](const auto& each) {
     const bool orphan = each.first.first != nullptr && each.second.source.expired();

@@ -22,9 +22,13 @@ class BitmapCache {
   std::shared_ptr<const Bitmap> get(const AssetRef& asset, const std::string& variant,
                                     const std::function<Bitmap()>& make);
 
+  // Whether the bitmap is kept. If it is, this counts as a use.
+  bool touch(const AssetRef& asset, const std::string& variant);
+
   // Drops what was made from assets that are gone.
   void forgetOrphans();
 
+  std::size_t budget() const { return budget_; }
   std::size_t bytes() const { return bytes_; }
 
  private:

@@ -3,8 +3,11 @@
 #include <png.h>
 #include <webp/decode.h>
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace latchkey::platform {
@@ -14,10 +17,7 @@ constexpr int kMaxPixels = 4096 * 4096;
 
 static_assert(std::endian::native == std::endian::little, "a pixel's bytes are taken as BGRA");
 
-}  // namespace
-
-Bitmap decode(const Picture& picture) {
-  const std::string file = picture.asset->read();
+Bitmap decodeFile(const std::string& file, const Picture& picture) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(file.data());
 
   WebPDecoderConfig config;
@@ -37,6 +37,30 @@ Bitmap decode(const Picture& picture) {
                           bitmap.rowBytes(), bitmap.bytes()};
   if (WebPDecode(data, file.size(), &config) != VP8_STATUS_OK) return {};
   return bitmap;
+}
+
+}  // namespace
+
+Bitmap decode(const Picture& picture) { return decodeFile(picture.asset->read(), picture); }
+
+std::vector<Bitmap> decodeAll(std::span<const Picture* const> pictures) {
+  constexpr std::size_t kMostThreads = 4;
+  // Assets are read on this thread only.
+  std::vector<std::string> files;
+  for (const Picture* picture : pictures) files.push_back(picture->asset->read());
+  std::vector<Bitmap> bitmaps(pictures.size());
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < files.size(); i = next++)
+      bitmaps[i] = decodeFile(files[i], *pictures[i]);
+  };
+  {
+    std::vector<std::jthread> others;
+    for (std::size_t n = 1; n < std::min(kMostThreads, files.size()); ++n)
+      others.emplace_back(work);
+    work();
+  }
+  return bitmaps;
 }
 
 bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) {

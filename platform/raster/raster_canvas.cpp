@@ -55,6 +55,25 @@ void RasterCanvas::beginFrame() {
   cache_.forgetOrphans();
 }
 
+void RasterCanvas::expect(std::span<const Picture* const> pictures) {
+  std::vector<const Picture*> missing;
+  std::size_t bytes = 0;
+  for (const Picture* picture : pictures) {
+    const auto same = [picture](const Picture* other) { return other->asset == picture->asset; };
+    if (!picture->asset || cache_.touch(picture->asset, "0") ||
+        std::ranges::any_of(missing, same)) {
+      continue;
+    }
+    // What does not fit the cache together is left to be decoded as it is drawn.
+    bytes += std::size_t{4} * picture->pixelWidth * picture->pixelHeight;
+    if (bytes <= cache_.budget() / 2) missing.push_back(picture);
+  }
+  std::vector<Bitmap> bitmaps = decodeAll(missing);
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    cache_.get(missing[i]->asset, "0", [&] { return std::move(bitmaps[i]); });
+  }
+}
+
 void RasterCanvas::drawPicture(const Picture& picture, const Rect& box, const Affine& toPage,
                                Paint paint) {
   if (!picture.asset || !shows(box, toPage, paint.opacity)) return;

@@ -27,6 +27,7 @@ class RasterCanvas final : public Canvas {
   const Bitmap& frame() const { return frame_; }
   std::size_t cachedBytes() const { return cache_.bytes(); }
 
+  void expect(std::span<const Picture* const> pictures) override;
   void drawPicture(const Picture& picture, const Rect& box, const Affine& toPage,
                    Paint paint) override;
   void drawGlow(const Picture& picture, const Rect& box, const Affine& toPage,

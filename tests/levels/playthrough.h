@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <vector>
 
 #include "platform/temporary_folder.h"
@@ -19,10 +20,25 @@ inline std::vector<int> shippedLevels() {
   return levels;
 }
 
-// A new player in the first room of a shipped level.
+// How long a random run is: short, unless the environment asks for more.
+inline int countFromEnvironment(const char* variable, int otherwise) {
+  const char* asked = std::getenv(variable);
+  return runtime::parseNumber(asked ? asked : "").value_or(otherwise);
+}
+
+// A data folder that starts as a copy of another, or empty.
+struct DataFolder : platform::TemporaryFolder {
+  explicit DataFolder(const std::filesystem::path& original) {
+    if (!original.empty()) std::filesystem::copy(original, path());
+  }
+};
+
+// A player in a shipped level: a new one, or one who continues from the files of another.
 struct Playthrough {
-  explicit Playthrough(int level)
-      : steps(walk::readWalkthrough(walk::walkthroughOf(level))), walker(driver, kAssets, level) {
+  explicit Playthrough(int level, const std::filesystem::path& files = {})
+      : data(files),
+        steps(walk::readWalkthrough(walk::walkthroughOf(level))),
+        walker(driver, kAssets, level) {
     walker.enterLevel();
   }
 
@@ -35,7 +51,7 @@ struct Playthrough {
     for (; next < steps.size(); ++next) walker.play(steps[next]);
   }
 
-  platform::TemporaryFolder data;
+  DataFolder data;
   RecordingConsole console;
   drive::Driver driver{{kAssets, data.path()}, console};
   std::vector<walk::Step> steps;

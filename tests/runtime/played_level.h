@@ -11,6 +11,7 @@
 #include "runtime/level_root.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
+#include "tests/runtime/fake_parent.h"
 #include "tests/support/recorders.h"
 
 namespace latchkey::runtime {
@@ -18,29 +19,6 @@ namespace latchkey::runtime {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// Writes down what a level asks of its shell.
-class FakeParent final : public LevelParent {
- public:
-  double coinPoint() const override { return coins; }
-  void lowerCoinPoint(int price) override {
-    coins -= price;
-    calls.emplace_back("lower");
-  }
-  void Updatefun() override { calls.emplace_back("update"); }
-  void storeobject1() override { calls.emplace_back("store"); }
-  void purchaseEarn() override { calls.emplace_back("earn"); }
-  bool soundfx() const override { return effectsOff; }
-  int langvar() const override { return language; }
-  void hideLoaderAnim() override { loading = false; }
-  std::string textForm() const override { return "shell"; }
-
-  double coins = 200;
-  bool effectsOff = false;
-  int language = 1;
-  bool loading = true;
-  std::vector<std::string> calls;
-};
 
 // The bytes of a package of fixtures/.
 std::string fixtureBytes(const std::string& name);

@@ -137,9 +137,13 @@ void Driver::settle() {
   }
 }
 
-void Driver::shot(const std::filesystem::path& file) {
+void Driver::draw() {
   canvas_.beginFrame();
   game_.draw(canvas_);
+}
+
+void Driver::shot(const std::filesystem::path& file) {
+  draw();
   if (!platform::writePng(canvas_.frame(), file)) {
     throw std::runtime_error("cannot write \"" + file.string() + "\"");
   }

@@ -36,6 +36,8 @@ class Driver {
   // Whether the player has quit. Every command fails from then on.
   bool exited() const { return system_.exitAsked(); }
   const shell::Main& game() const { return game_; }
+  // Draws a frame, as a window would.
+  void draw();
 
  private:
   // Names the pages that a real browser would open.

@@ -6,6 +6,7 @@
 
 #include "tools/pack/bakery.h"
 #include "tools/pack/slicer.h"
+#include "tools/pack/zip_writer.h"
 
 namespace latchkey::pack {
 
@@ -34,7 +35,7 @@ class PackageWriter {
   std::map<const Draft::Child*, size_t> tickets_;
   std::map<std::string, size_t> symbolIndices_;
   std::map<std::string, size_t> pictureIndices_;
-  std::vector<std::pair<std::string, std::string>> files_;
+  ZipEntries files_;
 };
 
 }  // namespace latchkey::pack

@@ -68,8 +68,11 @@ void Hands::drag(Point from, Point to) {
 
 void Hands::run(const std::string& command) {
   state_ = nullptr;
+  const auto start = std::chrono::steady_clock::now();
   const auto answer = driver_.run(command);
+  const auto took = std::chrono::steady_clock::now() - start;
   if (answer["ok"] != true) throw std::runtime_error(command + ": " + answer.dump());
+  if (onCommand) onCommand(command, took);
 }
 
 }  // namespace latchkey::walk

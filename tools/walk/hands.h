@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,6 +20,9 @@ struct Stuck : std::runtime_error {
 class Hands {
  public:
   explicit Hands(drive::Driver& driver) : driver_(driver) {}
+
+  // Told of each command that has been carried out, and of how long that really took.
+  std::function<void(const std::string& command, std::chrono::nanoseconds took)> onCommand;
 
   const nlohmann::json& state();
   // The label of the hosted scene; empty when there is none.

@@ -17,18 +17,20 @@ class Walker {
   Walker(drive::Driver& driver, const std::filesystem::path& assetsFolder, int level);
 
   Hands& hands() { return hands_; }
+  const runtime::LevelRules& rules() const { return rules_; }
   // From the splash, or from the grid, into the level. It continues a saved game.
   void enterLevel();
   void play(const Step& step);
   void goTo(const std::string& label);
+  void carryOut(const Step::Command& command);
+  // Out of a zoom view or a close-up.
+  void stepBack();
   // Whether the level has been left for the grid.
   bool finished() { return hands_.state()["page"] == "levelpage1"; }
 
  private:
-  void carryOut(const Step::Command& command);
   void goToRoom(const std::string& room);
   std::string nextRoomTowards(const std::string& room, const std::set<std::string>& visited);
-  void stepBack();
   int heldCount(int item);
   Point slotOf(int item);
   void use(int item, const std::string& target);
