@@ -5,7 +5,7 @@
 #include "runtime/puzzle_kinds.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
-#include "tests/support/temporary_folder.h"
+#include "platform/temporary_folder.h"
 #include "tools/pack/source.h"
 
 namespace latchkey::pack {
@@ -39,7 +39,7 @@ class Packer : public testing::Test {
     return stage_.root().add<stage::Clip>(package_.library.get(symbol));
   }
 
-  test::TemporaryFolder folder_;
+  platform::TemporaryFolder folder_;
   PackJob job_{
       folder_.path() / "source", folder_.path() / "shared", folder_.path() / "cache", {}, 2};
   runtime::Package package_;
