@@ -1,11 +1,11 @@
 #include "tools/pack/packer.h"
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include "platform/temporary_folder.h"
 #include "runtime/package.h"
 #include "runtime/puzzle_kinds.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
-#include "platform/temporary_folder.h"
 #include "tools/pack/source.h"
 
 namespace latchkey::pack {
