@@ -123,7 +123,7 @@ std::string Walker::nextRoomTowards(const std::string& room, const std::set<std:
   std::string exploring;
   for (std::deque queue{here}; !queue.empty(); queue.pop_front()) {
     for (const std::string& next : ways_[queue.front()]) {
-      const std::string way = queue.front() == here ? next : firstWay[queue.front()];
+      std::string way = queue.front() == here ? next : firstWay[queue.front()];
       if (!firstWay.emplace(next, way).second) continue;
       if (next == room) return way;
       if (exploring.empty() && !visited.contains(next)) exploring = way;
