@@ -10,6 +10,12 @@
 #include "platform/sdl/sdl_browser.h"
 #include "platform/stderr_console.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL's desktop services lose a buffer of D-Bus's at exit, which would fail every sanitized run.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace latchkey {
 namespace {
 
