@@ -24,7 +24,7 @@ void AnimationSegmentNotifier::play(int piece, int first, int last,
 }
 
 RingPuzzle::Rules RingPuzzle::read(const Field& field, Phase& phase) {
-  const Rules rules{SlideToEmptyPuzzle::read(field, phase), field["arcs"].integers(2, kMostFrames)};
+  Rules rules{SlideToEmptyPuzzle::read(field, phase), field["arcs"].integers(2, kMostFrames)};
   field["arcs"].require(rules.arcs.size() == rules.start.size(), "needs an arc for each cell");
   const int cells = static_cast<int>(rules.start.size());
   for (int k = 1; k <= cells; ++k) {
