@@ -4,7 +4,6 @@
 #include "levels/level02/selector_fill_puzzle.h"
 #include "levels/level02/toggle_grid_puzzle.h"
 #include "levels/level02/triple_selection_puzzle.h"
-#include "levels/level05/ring_puzzle.h"
 
 namespace latchkey::levels {
 
@@ -14,7 +13,6 @@ runtime::PuzzleKinds allKinds() {
   kinds.add<SelectorFillPuzzle>("SelectorFillPuzzle");
   kinds.add<ToggleGridPuzzle>("ToggleGridPuzzle");
   kinds.add<TripleSelectionPuzzle>("TripleSelectionPuzzle");
-  kinds.add<RingPuzzle>("RingPuzzle");
   return kinds;
 }
 

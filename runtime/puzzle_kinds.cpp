@@ -6,6 +6,7 @@
 #include "runtime/kit/free_swap_puzzle.h"
 #include "runtime/kit/group_rotation_puzzle.h"
 #include "runtime/kit/props.h"
+#include "runtime/kit/ring_puzzle.h"
 #include "runtime/kit/sequence_lock.h"
 #include "runtime/kit/slide_to_empty_puzzle.h"
 #include "runtime/kit/targets.h"
@@ -20,6 +21,7 @@ PuzzleKinds PuzzleKinds::kit() {
   kinds.add<CellSelectionPuzzle>("CellSelectionPuzzle");
   kinds.add<FreeSwapPuzzle>("FreeSwapPuzzle");
   kinds.add<SlideToEmptyPuzzle>("SlideToEmptyPuzzle");
+  kinds.add<RingPuzzle>("RingPuzzle");
   kinds.add<GroupRotationPuzzle>("GroupRotationPuzzle");
   kinds.add<DragToOutlinePuzzle>("DragToOutlinePuzzle");
   kinds.add<AxisSliderPuzzle>("AxisSliderPuzzle");

@@ -63,6 +63,40 @@ TEST_F(Kit, AStoredLayoutThatTheBoardCannotHaveGivesWayToTheStart) {
   }
 }
 
+TEST_F(Kit, EveryFamilyComesBackDoneFromTheSaveAlone) {
+  struct Done {
+    std::string view;
+    std::string member;
+    std::vector<std::string> flags;
+    int frame;
+  };
+  tap("object1");
+  const auto saved = store().values;
+  for (const Done& done :
+       std::vector<Done>{{"zoom2", "puzzlesolved2", {"puzzlesolved2"}, 4},
+                         {"zoom4", "mirror", {"puzzlesolved3"}, 12},
+                         {"zoom6", "puzzlesolved5", {"puzzlesolved5"}, 2},
+                         {"zoom8", "puw", {"puzzlesolved7", "puzzlesolved8"}, 2},
+                         {"zoom11", "zm1", {"obj_hit3", "obj_hit4"}, 29},
+                         {"zoom12", "obj_hit5", {"obj_hit5"}, 40},
+                         {"zoom14", "obj_hit8", {"obj_hit8", "obj_hit9"}, 10},
+                         {"zoom18", "puzzlesolved12", {"puzzlesolved12"}, 14},
+                         {"zoom19", "puzzlesolved13", {"puzzlesolved13"}, 2},
+                         {"zoom21", "puzzlesolved15", {"puzzlesolved15"}, 2},
+                         {"zoom22", "puzzlesolved16", {"puzzlesolved16"}, 3},
+                         {"zoom23", "puzzlesolved17", {"puzzlesolved17", "puzzlesolved18"}, 13}}) {
+    SCOPED_TRACE(done.member);
+    store().values = saved;
+    for (const std::string& flag : done.flags) store().set(flag, true);
+    resume();
+    sounds();
+    play({done.view});
+    EXPECT_EQ(frame(done.member), done.frame);
+    EXPECT_THAT(sounds(), IsEmpty());
+    EXPECT_FALSE(locked());
+  }
+}
+
 TEST_F(Kit, ANewGameForgetsTheLayouts) {
   play({"object3", "zoom17", "a1", "a3"});
   host();

@@ -1,11 +1,11 @@
-#include "levels/level05/ring_puzzle.h"
+#include "runtime/kit/ring_puzzle.h"
 
 #include <numeric>
 #include <span>
 
 #include "runtime/package.h"
 
-namespace latchkey::levels {
+namespace latchkey::runtime {
 namespace {
 
 int framesOf(std::span<const int> arcs) { return std::accumulate(arcs.begin(), arcs.end(), 0); }
@@ -23,9 +23,8 @@ void AnimationSegmentNotifier::play(int piece, int first, int last,
   if (stage::Clip* q1 = path_.findClip("q1")) q1->gotoAndStop(piece);
 }
 
-RingPuzzle::Rules RingPuzzle::read(const runtime::Field& field, runtime::Phase& phase) {
-  Rules rules{SlideToEmptyPuzzle::read(field, phase),
-              field["arcs"].integers(2, runtime::kMostFrames)};
+RingPuzzle::Rules RingPuzzle::read(const Field& field, Phase& phase) {
+  Rules rules{SlideToEmptyPuzzle::read(field, phase), field["arcs"].integers(2, kMostFrames)};
   field["arcs"].require(rules.arcs.size() == rules.start.size(), "needs an arc for each cell");
   const int cells = static_cast<int>(rules.start.size());
   for (int k = 1; k <= cells; ++k) {
@@ -52,4 +51,4 @@ void RingPuzzle::travel(const std::vector<Move>& moves, const std::vector<int>& 
       });
 }
 
-}  // namespace latchkey::levels
+}  // namespace latchkey::runtime

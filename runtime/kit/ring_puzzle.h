@@ -2,7 +2,7 @@
 
 #include "runtime/kit/slide_to_empty_puzzle.h"
 
-namespace latchkey::levels {
+namespace latchkey::runtime {
 
 // A path clip: its timeline carries the piece `q1` once round the ring, one segment for each arc.
 class AnimationSegmentNotifier {
@@ -18,14 +18,14 @@ class AnimationSegmentNotifier {
 
 // A slide puzzle whose cells lie on a ring. A piece follows the ring to the gap, on the path clip
 // `tw` when it goes forwards and on `tw1` when it goes backwards. Both start at the first cell.
-class RingPuzzle : public runtime::SlideToEmptyPuzzle {
+class RingPuzzle : public SlideToEmptyPuzzle {
  public:
   struct Rules : SlideToEmptyPuzzle::Rules {
     std::vector<int> arcs;  // the frames that it takes from each cell to the next
   };
-  static Rules read(const runtime::Field& field, runtime::Phase& phase);
+  static Rules read(const Field& field, Phase& phase);
 
-  RingPuzzle(const runtime::PuzzleSite& site, const Rules& rules)
+  RingPuzzle(const PuzzleSite& site, const Rules& rules)
       : SlideToEmptyPuzzle(site, rules), rules_(rules) {}
 
  private:
@@ -35,4 +35,4 @@ class RingPuzzle : public runtime::SlideToEmptyPuzzle {
   const Rules& rules_;
 };
 
-}  // namespace latchkey::levels
+}  // namespace latchkey::runtime
