@@ -42,6 +42,14 @@ class Level4 : public testing::Test {
     send("release", to);
   }
 
+  // Plays on to the puzzle box and sets its two knobs in place.
+  void fillPuzzleBox() {
+    game.playUpTo("zoom7");
+    walk::Step fillSlots = game.steps[game.next];
+    fillSlots.commands.resize(2);
+    game.walker.play(fillSlots);
+  }
+
   Playthrough game{4};
 };
 
@@ -102,10 +110,7 @@ TEST_F(Level4, TheCabinetKeepsItsTilesAndCountsThemOnlyOnceThePrintIsSeen) {
 }
 
 TEST_F(Level4, ThePuzzleBoxTurnsBlocksAndForgetsThemWhenLeft) {
-  game.playUpTo("zoom7");
-  walk::Step fillSlots = game.steps[game.next];
-  fillSlots.commands.resize(2);
-  game.walker.play(fillSlots);
+  fillPuzzleBox();
   const std::string start = "424142413413143121";
   ASSERT_EQ(framesOf("a", 18), start);
 
@@ -118,6 +123,21 @@ TEST_F(Level4, ThePuzzleBoxTurnsBlocksAndForgetsThemWhenLeft) {
   game.walker.goTo("main3");
   game.walker.goTo("zoom7");
   EXPECT_EQ(framesOf("a", 18), start);
+}
+
+TEST_F(Level4, TheWinningTurnIsKeptAtOnceAndTheSkipWithdrawn) {
+  fillPuzzleBox();
+  const std::vector<int> way = {1, 2, 3, 4, 5, 6, 6, 7, 9, 3, 9, 3, 7, 8, 7, 1, 1, 10};
+  for (const int button : way) game.hands.tap(runtime::numbered("bt", button));
+  EXPECT_TRUE(game.hands.reach("skip"));
+
+  // Leaving while the last turn is still moving loses nothing.
+  tapNow("bt10");
+  EXPECT_TRUE(game.hands.isSet("puzzlesolved5"));
+  EXPECT_FALSE(game.hands.reach("skip"));
+  game.walker.goTo("main3");
+  game.walker.goTo("zoom7");
+  EXPECT_TRUE(game.hands.reach("object8"));
 }
 
 }  // namespace
