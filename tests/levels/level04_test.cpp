@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/levels/playthrough.h"
+
+namespace latchkey::test {
+namespace {
+
+class Level4 : public testing::Test {
+ protected:
+  // The frame of a visible element, or 0.
+  int frameOf(const std::string& name) {
+    for (const auto& element : game.hands.state()["elements"]) {
+      if (element["path"].get<std::string>().ends_with("/" + name)) return element["frame"];
+    }
+    return 0;
+  }
+  std::string framesOf(const std::string& prefix, int count) {
+    std::string frames;
+    for (int k = 1; k <= count; ++k)
+      frames += std::to_string(frameOf(runtime::numbered(prefix, k)));
+    return frames;
+  }
+  bool holds(int item) {
+    return std::ranges::any_of(game.hands.state()["inventory"],
+                               [item](const auto& stack) { return stack["item"] == item; });
+  }
+  // Pointer events alone, so that whatever they start is still under way afterwards.
+  void tapNow(const std::string& element) {
+    const Point at = game.hands.pointOn(element);
+    game.hands.run("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
+  }
+  void dropNow(int slot, const std::string& element) {
+    const Point from = game.hands.pointOn(runtime::numbered("pos", slot));
+    const Point to = game.hands.centreOf(element);
+    const auto send = [this](const std::string& verb, Point at) {
+      game.hands.run(verb + " " + std::to_string(at.x) + " " + std::to_string(at.y));
+    };
+    send("press", from);
+    for (int stride = 1; stride <= 4; ++stride) send("move", from + (to - from) * (stride / 4.0));
+    send("release", to);
+  }
+
+  // Plays on to the puzzle box and sets its two knobs in place.
+  void fillPuzzleBox() {
+    game.playUpTo("zoom7");
+    walk::Step fillSlots = game.steps[game.next];
+    fillSlots.commands.resize(2);
+    game.walker.play(fillSlots);
+  }
+
+  Playthrough game{4};
+};
+
+TEST_F(Level4, TheFrontDoorEndsTheLevelOnlyOnceItHasSwungOpenInSight) {
+  game.playUpTo("main5");
+  tapNow("exitDoor/mc");
+  game.hands.run("wait 400");
+  EXPECT_TRUE(game.hands.isSet("open7"));
+  game.hands.tap("main4");
+  EXPECT_EQ(game.hands.label(), "main4");
+
+  // Back in the porch the door is shut again, but its marker is spent.
+  game.walker.goTo("main5");
+  EXPECT_EQ(frameOf("exitDoor"), 1);
+  EXPECT_FALSE(game.hands.reach("zom14"));
+  game.hands.tap("exitDoor/mc");
+  EXPECT_TRUE(game.walker.finished());
+}
+
+TEST_F(Level4, TheMagnifierShowsTheMarksAsOftenAsItIsLaidOnTheWood) {
+  game.playUpTo("iner1");
+  dropNow(2, "zm3");
+  game.hands.run("wait 300");
+  const int playing = frameOf("zm3");
+  EXPECT_GT(playing, 2);
+  EXPECT_TRUE(game.hands.isSet("obj_hit23"));
+
+  // While the magnifier moves, a second drop is refused and the clue plays on.
+  dropNow(2, "zm3");
+  EXPECT_GE(frameOf("zm3"), playing);
+  game.hands.run("settle");
+  EXPECT_EQ(frameOf("zm3"), 1);
+  EXPECT_TRUE(holds(3));
+
+  dropNow(2, "zm3");
+  game.hands.run("wait 300");
+  EXPECT_GT(frameOf("zm3"), 2);
+  game.hands.run("settle");
+  EXPECT_TRUE(holds(3));
+}
+
+TEST_F(Level4, TheCabinetKeepsItsTilesAndCountsThemOnlyOnceThePrintIsSeen) {
+  game.walker.goTo("zoom4");
+  EXPECT_EQ(framesOf("a", 9), "987654321");
+  for (const auto& [a, b] : {std::pair{1, 9}, {2, 8}, {3, 7}, {4, 6}}) {
+    game.hands.tap(runtime::numbered("a", a));
+    game.hands.tap(runtime::numbered("a", b));
+  }
+  EXPECT_EQ(framesOf("a", 9), "123456789");
+  EXPECT_FALSE(game.hands.isSet("puzzlesolved2"));
+
+  game.walker.goTo("zoom3");
+  game.walker.goTo("zoom4");
+  EXPECT_EQ(framesOf("a", 9), "123456789");
+  game.hands.tap("a5");
+  game.hands.tap("a5");
+  EXPECT_TRUE(game.hands.isSet("puzzlesolved2"));
+}
+
+TEST_F(Level4, ThePuzzleBoxTurnsBlocksAndForgetsThemWhenLeft) {
+  fillPuzzleBox();
+  const std::string start = "424142413413143121";
+  ASSERT_EQ(framesOf("a", 18), start);
+
+  game.hands.tap("bt1");
+  EXPECT_EQ(framesOf("a", 18), "244412413413143121");
+  for (int turn = 1; turn <= 3; ++turn) game.hands.tap("bt1");
+  EXPECT_EQ(framesOf("a", 18), start);
+
+  game.hands.tap("bt10");
+  game.walker.goTo("main3");
+  game.walker.goTo("zoom7");
+  EXPECT_EQ(framesOf("a", 18), start);
+}
+
+TEST_F(Level4, TheWinningTurnIsKeptAtOnceAndTheSkipWithdrawn) {
+  fillPuzzleBox();
+  const std::vector<int> way = {1, 2, 3, 4, 5, 6, 6, 7, 9, 3, 9, 3, 7, 8, 7, 1, 1, 10};
+  for (const int button : way) game.hands.tap(runtime::numbered("bt", button));
+  EXPECT_TRUE(game.hands.reach("skip"));
+
+  // Leaving while the last turn is still moving loses nothing.
+  tapNow("bt10");
+  EXPECT_TRUE(game.hands.isSet("puzzlesolved5"));
+  EXPECT_FALSE(game.hands.reach("skip"));
+  game.walker.goTo("main3");
+  game.walker.goTo("zoom7");
+  EXPECT_TRUE(game.hands.reach("object8"));
+}
+
+}  // namespace
+}  // namespace latchkey::test
