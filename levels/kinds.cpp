@@ -4,6 +4,7 @@
 #include "levels/level02/selector_fill_puzzle.h"
 #include "levels/level02/toggle_grid_puzzle.h"
 #include "levels/level02/triple_selection_puzzle.h"
+#include "levels/level06/multi_stage_wheel_lock.h"
 
 namespace latchkey::levels {
 
@@ -13,6 +14,7 @@ runtime::PuzzleKinds allKinds() {
   kinds.add<SelectorFillPuzzle>("SelectorFillPuzzle");
   kinds.add<ToggleGridPuzzle>("ToggleGridPuzzle");
   kinds.add<TripleSelectionPuzzle>("TripleSelectionPuzzle");
+  kinds.add<MultiStageWheelLock>("MultiStageWheelLock");
   return kinds;
 }
 
