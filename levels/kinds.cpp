@@ -5,6 +5,7 @@
 #include "levels/level02/toggle_grid_puzzle.h"
 #include "levels/level02/triple_selection_puzzle.h"
 #include "levels/level06/multi_stage_wheel_lock.h"
+#include "levels/level08/press_count_lock.h"
 
 namespace latchkey::levels {
 
@@ -15,6 +16,7 @@ runtime::PuzzleKinds allKinds() {
   kinds.add<ToggleGridPuzzle>("ToggleGridPuzzle");
   kinds.add<TripleSelectionPuzzle>("TripleSelectionPuzzle");
   kinds.add<MultiStageWheelLock>("MultiStageWheelLock");
+  kinds.add<PressCountLock>("PressCountLock");
   return kinds;
 }
 
