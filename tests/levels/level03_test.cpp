@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "runtime/package.h"
@@ -28,6 +29,16 @@ std::optional<Rect> boundsOf(walk::Hands& hands, const std::string& pathEnd) {
   return std::nullopt;
 }
 
+// Reads the rules of the member that a view holds, as the package has them.
+void readRules(const std::string& view, const std::function<void(const runtime::Field&)>& read) {
+  const auto loaded =
+      runtime::loadPackage(readFile(std::string(kAssets) + "/levels/level3.pack"),
+                           [&](const runtime::Field& manifest, const runtime::Package&) {
+                             read(manifest["level"]["views"][view]["holds"]);
+                           });
+  EXPECT_TRUE(loaded);
+}
+
 // The sledge board as the level's rules lay it out, in steps.
 struct Board {
   std::vector<Rect> blocks;  // the movable ones first
@@ -38,23 +49,19 @@ struct Board {
 
 Board readBoard() {
   Board board;
-  const auto read = runtime::loadPackage(
-      readFile(std::string(kAssets) + "/levels/level3.pack"),
-      [&board](const runtime::Field& manifest, const runtime::Package&) {
-        const runtime::Field zm22 = manifest["level"]["views"]["zoom7"]["holds"];
-        const auto boxes = [](const runtime::Field& list) {
-          std::vector<Rect> all;
-          for (const runtime::Field& box : list.items()) {
-            const auto n = box.items();
-            all.push_back({n[0].number(-99, 99), n[1].number(-99, 99), n[2].number(0, 99),
-                           n[3].number(0, 99)});
-          }
-          return all;
-        };
-        board = {boxes(zm22["layout"]), boxes(zm22["pipes"]), zm22["goals"].integers(1, 99),
-                 zm22["movable"].integer(1, 99)};
-      });
-  EXPECT_TRUE(read);
+  readRules("zoom7", [&board](const runtime::Field& zm22) {
+    const auto boxes = [](const runtime::Field& list) {
+      std::vector<Rect> all;
+      for (const runtime::Field& box : list.items()) {
+        const auto n = box.items();
+        all.push_back(
+            {n[0].number(-99, 99), n[1].number(-99, 99), n[2].number(0, 99), n[3].number(0, 99)});
+      }
+      return all;
+    };
+    board = {boxes(zm22["layout"]), boxes(zm22["pipes"]), zm22["goals"].integers(1, 99),
+             zm22["movable"].integer(1, 99)};
+  });
   return board;
 }
 
@@ -108,6 +115,67 @@ int shortestWin(const Board& board) {
     }
   }
   return -1;
+}
+
+// A slide puzzle's rules, as the package has them; the cells count from 0.
+struct Slide {
+  std::vector<int> start;
+  std::vector<int> goal;  // 0 where any tile will do
+  int empty = 0;
+  std::vector<std::vector<int>> ways;  // the neighbours of each cell
+};
+
+Slide readSlide(const std::string& view) {
+  Slide slide;
+  readRules(view, [&slide](const runtime::Field& rules) {
+    slide = {rules["start"].integers(1, 9), rules["goal"].integers(0, 9),
+             rules["empty"].integer(1, 9)};
+    const int cells = static_cast<int>(slide.start.size());
+    const runtime::Field genarr = rules["genarr"];
+    for (int k = 0; k < cells; ++k) {
+      auto& row = slide.ways.emplace_back();
+      if (genarr.isMap()) {  // a grid, by its columns
+        const int columns = genarr["columns"].integer(1, cells);
+        if (k >= columns) row.push_back(k - columns);
+        if (k % columns != 0) row.push_back(k - 1);
+        if (k % columns != columns - 1) row.push_back(k + 1);
+        if (k + columns < cells) row.push_back(k + columns);
+      } else {
+        for (const int way : genarr.items()[static_cast<size_t>(k)].integers(1, cells))
+          row.push_back(way - 1);
+      }
+    }
+  });
+  return slide;
+}
+
+// The fewest presses from the start to the goal, by a search of every layout.
+int fewestPresses(const Slide& slide) {
+  const auto fits = [&slide](const std::vector<int>& tiles) {
+    return std::ranges::equal(tiles, slide.goal,
+                              [](int tile, int wanted) { return wanted == 0 || tile == wanted; });
+  };
+  std::map<std::vector<int>, int> presses{{slide.start, 0}};
+  std::deque<std::vector<int>> next{slide.start};
+  while (!next.empty()) {
+    const auto tiles = next.front();
+    next.pop_front();
+    if (fits(tiles)) return presses[tiles];
+    const auto gap = static_cast<size_t>(std::ranges::find(tiles, slide.empty) - tiles.begin());
+    for (const int from : slide.ways[gap]) {
+      auto moved = tiles;
+      std::swap(moved[gap], moved[static_cast<size_t>(from)]);
+      if (presses.emplace(moved, presses[tiles] + 1).second) next.push_back(moved);
+    }
+  }
+  return -1;
+}
+
+TEST(Level3Board, TheSlidePuzzlesTakeTwentyEightAndFortyOnePressesAtFewest) {
+  for (const auto& [view, fewest] : {std::pair{"zoom4", 28}, {"zoom16", 41}}) {
+    SCOPED_TRACE(view);
+    EXPECT_EQ(fewestPresses(readSlide(view)), fewest);
+  }
 }
 
 TEST(Level3Board, TheSledgeBoardIsClosedAndItsShortestWinTakesTwentyFourSteps) {
