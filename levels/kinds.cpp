@@ -4,6 +4,8 @@
 #include "levels/level02/selector_fill_puzzle.h"
 #include "levels/level02/toggle_grid_puzzle.h"
 #include "levels/level02/triple_selection_puzzle.h"
+#include "levels/level03/maze_walker_puzzle.h"
+#include "levels/level03/sliding_block_puzzle.h"
 #include "levels/level06/multi_stage_wheel_lock.h"
 #include "levels/level08/press_count_lock.h"
 
@@ -15,6 +17,8 @@ runtime::PuzzleKinds allKinds() {
   kinds.add<SelectorFillPuzzle>("SelectorFillPuzzle");
   kinds.add<ToggleGridPuzzle>("ToggleGridPuzzle");
   kinds.add<TripleSelectionPuzzle>("TripleSelectionPuzzle");
+  kinds.add<MazeWalkerPuzzle>("MazeWalkerPuzzle");
+  kinds.add<SlidingBlockPuzzle>("SlidingBlockPuzzle");
   kinds.add<MultiStageWheelLock>("MultiStageWheelLock");
   kinds.add<PressCountLock>("PressCountLock");
   return kinds;

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "runtime/package.h"
+#include "tests/levels/playthrough.h"
+#include "tests/support/files.h"
+
+namespace latchkey::test {
+namespace {
+
+// The frame of a visible element, or 0.
+int frameOf(walk::Hands& hands, const std::string& pathEnd) {
+  for (const auto& element : hands.state()["elements"]) {
+    if (element["path"].get<std::string>().ends_with("/" + pathEnd)) return element["frame"];
+  }
+  return 0;
+}
+
+std::optional<Rect> boundsOf(walk::Hands& hands, const std::string& pathEnd) {
+  for (const auto& element : hands.state()["elements"]) {
+    if (!element["path"].get<std::string>().ends_with("/" + pathEnd)) continue;
+    const auto& box = element["bounds"];
+    return Rect{box[0], box[1], box[2], box[3]};
+  }
+  return std::nullopt;
+}
+
+// Reads the rules of the member that a view holds, as the package has them.
+void readRules(const std::string& view, const std::function<void(const runtime::Field&)>& read) {
+  const auto loaded =
+      runtime::loadPackage(readFile(std::string(kAssets) + "/levels/level3.pack"),
+                           [&](const runtime::Field& manifest, const runtime::Package&) {
+                             read(manifest["level"]["views"][view]["holds"]);
+                           });
+  EXPECT_TRUE(loaded);
+}
+
+// The sledge board as the level's rules lay it out, in steps.
+struct Board {
+  std::vector<Rect> blocks;  // the movable ones first
+  std::vector<Rect> pipes;
+  std::vector<int> goals;  // the block for each pipe
+  int movable = 0;
+};
+
+Board readBoard() {
+  Board board;
+  readRules("zoom7", [&board](const runtime::Field& zm22) {
+    const auto boxes = [](const runtime::Field& list) {
+      std::vector<Rect> all;
+      for (const runtime::Field& box : list.items()) {
+        const auto n = box.items();
+        all.push_back(
+            {n[0].number(-99, 99), n[1].number(-99, 99), n[2].number(0, 99), n[3].number(0, 99)});
+      }
+      return all;
+    };
+    board = {boxes(zm22["layout"]), boxes(zm22["pipes"]), zm22["goals"].integers(1, 99),
+             zm22["movable"].integer(1, 99)};
+  });
+  return board;
+}
+
+Rect shifted(const Rect& box, int dx, int dy) {
+  return {box.x + dx, box.y + dy, box.width, box.height};
+}
+
+// The fewest arrow presses that win, by a search of every layout that the board can reach; -1 if
+// none wins. A block that gets out of the tray's box fails the test: the tray would be open.
+int shortestWin(const Board& board) {
+  Rect tray;
+  for (const Rect& block : board.blocks) tray = tray.united(block);
+  using Layout = std::vector<int>;  // x and y offsets of each movable block
+  const auto boxOf = [&board](const Layout& at, int k) {
+    return shifted(board.blocks[static_cast<size_t>(k)], at[2 * static_cast<size_t>(k)],
+                   at[2 * static_cast<size_t>(k) + 1]);
+  };
+  const auto wins = [&](const Layout& at) {
+    for (size_t pipe = 0; pipe < board.goals.size(); ++pipe) {
+      if (!boxOf(at, board.goals[pipe] - 1).overlaps(board.pipes[pipe])) return false;
+    }
+    return true;
+  };
+  std::map<Layout, int> presses{{Layout(2 * static_cast<size_t>(board.movable)), 0}};
+  std::deque<Layout> next{presses.begin()->first};
+  while (!next.empty()) {
+    const Layout at = next.front();
+    next.pop_front();
+    if (wins(at)) return presses[at];
+    for (int k = 0; k < board.movable; ++k) {
+      for (const auto& [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
+        Layout moved = at;
+        moved[2 * static_cast<size_t>(k)] += dx;
+        moved[2 * static_cast<size_t>(k) + 1] += dy;
+        const Rect box = boxOf(moved, k);
+        // The game tests a block's inner area, so that blocks side by side never meet.
+        const Rect inner{box.x + .1, box.y + .1, box.width - .2, box.height - .2};
+        bool free = true;
+        for (int other = 0; other < static_cast<int>(board.blocks.size()) && free; ++other) {
+          const Rect there =
+              other < board.movable ? boxOf(at, other) : board.blocks[static_cast<size_t>(other)];
+          free = other == k || !inner.overlaps(there);
+        }
+        if (!free || presses.contains(moved)) continue;
+        const bool inTray = tray.united(box) == tray;
+        EXPECT_TRUE(inTray) << "block " << k + 1 << " leaves the tray";
+        if (!inTray) return -1;
+        presses[moved] = presses[at] + 1;
+        next.push_back(moved);
+      }
+    }
+  }
+  return -1;
+}
+
+// A slide puzzle's rules, as the package has them; the cells count from 0.
+struct Slide {
+  std::vector<int> start;
+  std::vector<int> goal;  // 0 where any tile will do
+  int empty = 0;
+  std::vector<std::vector<int>> ways;  // the neighbours of each cell
+};
+
+Slide readSlide(const std::string& view) {
+  Slide slide;
+  readRules(view, [&slide](const runtime::Field& rules) {
+    slide = {rules["start"].integers(1, 9), rules["goal"].integers(0, 9),
+             rules["empty"].integer(1, 9)};
+    const int cells = static_cast<int>(slide.start.size());
+    const runtime::Field genarr = rules["genarr"];
+    for (int k = 0; k < cells; ++k) {
+      auto& row = slide.ways.emplace_back();
+      if (genarr.isMap()) {  // a grid, by its columns
+        const int columns = genarr["columns"].integer(1, cells);
+        if (k >= columns) row.push_back(k - columns);
+        if (k % columns != 0) row.push_back(k - 1);
+        if (k % columns != columns - 1) row.push_back(k + 1);
+        if (k + columns < cells) row.push_back(k + columns);
+      } else {
+        for (const int way : genarr.items()[static_cast<size_t>(k)].integers(1, cells))
+          row.push_back(way - 1);
+      }
+    }
+  });
+  return slide;
+}
+
+// The fewest presses from the start to the goal, by a search of every layout.
+int fewestPresses(const Slide& slide) {
+  const auto fits = [&slide](const std::vector<int>& tiles) {
+    return std::ranges::equal(tiles, slide.goal,
+                              [](int tile, int wanted) { return wanted == 0 || tile == wanted; });
+  };
+  std::map<std::vector<int>, int> presses{{slide.start, 0}};
+  std::deque<std::vector<int>> next{slide.start};
+  while (!next.empty()) {
+    const auto tiles = next.front();
+    next.pop_front();
+    if (fits(tiles)) return presses[tiles];
+    const auto gap = static_cast<size_t>(std::ranges::find(tiles, slide.empty) - tiles.begin());
+    for (const int from : slide.ways[gap]) {
+      auto moved = tiles;
+      std::swap(moved[gap], moved[static_cast<size_t>(from)]);
+      if (presses.emplace(moved, presses[tiles] + 1).second) next.push_back(moved);
+    }
+  }
+  return -1;
+}
+
+TEST(Level3Board, TheSlidePuzzlesTakeTwentyEightAndFortyOnePressesAtFewest) {
+  for (const auto& [view, fewest] : {std::pair{"zoom4", 28}, {"zoom16", 41}}) {
+    SCOPED_TRACE(view);
+    EXPECT_EQ(fewestPresses(readSlide(view)), fewest);
+  }
+}
+
+TEST(Level3Board, TheSledgeBoardIsClosedAndItsShortestWinTakesTwentyFourSteps) {
+  const Board board = readBoard();
+  ASSERT_EQ(board.blocks.size(), 14u);
+  EXPECT_EQ(shortestWin(board), 24);
+}
+
+class Level3 : public testing::Test {
+ protected:
+  // Fills the sledge board's slots and shows its blocks.
+  void openBoard() {
+    game.playUpTo("zoom7");
+    game.walker.play(game.steps[game.next]);
+  }
+  Playthrough game{3};
+};
+
+TEST_F(Level3, ABlockStepsOnlyWhenSelectedAndNeverIntoAnother) {
+  openBoard();
+  const auto start = boundsOf(game.hands, "N2");
+  game.hands.tap("u");  // nothing is selected
+  EXPECT_EQ(boundsOf(game.hands, "N2"), start);
+
+  game.hands.tap("N2");
+  game.hands.tap("d");  // the log under it
+  EXPECT_EQ(boundsOf(game.hands, "N2"), start);
+  game.hands.tap("u");
+  ASSERT_TRUE(start && boundsOf(game.hands, "N2"));
+  EXPECT_LT(boundsOf(game.hands, "N2")->y, start->y);
+  game.hands.tap("u");  // the tray's side
+  game.hands.tap("N9");
+  game.hands.tap("l");  // N9 moves, N2 stays
+  EXPECT_LT(boundsOf(game.hands, "N2")->y, start->y);
+
+  game.walker.goTo("main1");
+  game.walker.goTo("zoom7");
+  EXPECT_EQ(boundsOf(game.hands, "N2"), start);
+  EXPECT_FALSE(game.hands.isSet("puzzlesolved3"));
+}
+
+TEST_F(Level3, TheTrailMapIsWonOnlyOnItsLastCellNotInThatCellsColumn) {
+  game.walker.goTo("zoom14");
+  const auto press = [this](int button) {
+    game.hands.tap(runtime::numbered("s", button));
+    game.hands.run("settle");
+  };
+  press(1);  // leads nowhere from the first cell
+  EXPECT_EQ(frameOf(game.hands, "a1"), 2);
+  // Cells 2 and 3 lie in the column of the last cell.
+  ASSERT_EQ(boundsOf(game.hands, "a2")->x, boundsOf(game.hands, "a30")->x);
+  press(2);
+  EXPECT_EQ(frameOf(game.hands, "a2"), 2);
+  press(4);
+  EXPECT_EQ(frameOf(game.hands, "a3"), 2);
+  EXPECT_FALSE(game.hands.isSet("puzzlesolved7"));
+  press(3);
+  press(1);
+  EXPECT_EQ(frameOf(game.hands, "a1"), 2);
+  EXPECT_EQ(frameOf(game.hands, "a2"), 1);
+}
+
+TEST_F(Level3, EveryObjectOfTheBoardCanBeFoundAndIsGoneOnceTaken) {
+  game.playUpTo("zoom7");
+  for (const int object : {1, 2, 3})
+    EXPECT_TRUE(game.hands.isSet(runtime::numbered("obj_taken", object)));
+  game.walker.goTo("main2");
+  EXPECT_FALSE(game.hands.reach("object3"));
+  game.walker.goTo("zoom6");
+  EXPECT_FALSE(game.hands.reach("object1"));
+  game.walker.goTo("zoom13");
+  EXPECT_FALSE(game.hands.reach("object2"));
+}
+
+}  // namespace
+}  // namespace latchkey::test
