@@ -7,21 +7,12 @@ namespace {
 
 class Level2 : public testing::Test {
  protected:
+  int frameOf(const std::string& name) { return test::frameOf(game.hands, name); }
+  std::string framesOf(const std::string& prefix, int count) {
+    return test::framesOf(game.hands, prefix, count);
+  }
   void press(const std::string& prefix, std::initializer_list<int> numbers) {
     for (const int k : numbers) game.hands.tap(runtime::numbered(prefix, k));
-  }
-  int frameOf(const std::string& name) {
-    for (const auto& element : game.hands.state()["elements"]) {
-      if (element["path"].get<std::string>().ends_with("/" + name)) return element["frame"];
-    }
-    return 0;
-  }
-  // The frames of `prefix`1 to `prefix``count`, as digits.
-  std::string framesOf(const std::string& prefix, int count) {
-    std::string frames;
-    for (int k = 1; k <= count; ++k)
-      frames += std::to_string(frameOf(runtime::numbered(prefix, k)));
-    return frames;
   }
 
   Playthrough game{2};

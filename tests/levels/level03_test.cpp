@@ -12,14 +12,6 @@
 namespace latchkey::test {
 namespace {
 
-// The frame of a visible element, or 0.
-int frameOf(walk::Hands& hands, const std::string& pathEnd) {
-  for (const auto& element : hands.state()["elements"]) {
-    if (element["path"].get<std::string>().ends_with("/" + pathEnd)) return element["frame"];
-  }
-  return 0;
-}
-
 std::optional<Rect> boundsOf(walk::Hands& hands, const std::string& pathEnd) {
   for (const auto& element : hands.state()["elements"]) {
     if (!element["path"].get<std::string>().ends_with("/" + pathEnd)) continue;

@@ -9,23 +9,11 @@ namespace {
 
 class Level4 : public testing::Test {
  protected:
-  // The frame of a visible element, or 0.
-  int frameOf(const std::string& name) {
-    for (const auto& element : game.hands.state()["elements"]) {
-      if (element["path"].get<std::string>().ends_with("/" + name)) return element["frame"];
-    }
-    return 0;
-  }
+  int frameOf(const std::string& name) { return test::frameOf(game.hands, name); }
   std::string framesOf(const std::string& prefix, int count) {
-    std::string frames;
-    for (int k = 1; k <= count; ++k)
-      frames += std::to_string(frameOf(runtime::numbered(prefix, k)));
-    return frames;
+    return test::framesOf(game.hands, prefix, count);
   }
-  bool holds(int item) {
-    return std::ranges::any_of(game.hands.state()["inventory"],
-                               [item](const auto& stack) { return stack["item"] == item; });
-  }
+  bool holds(int item) { return test::holds(game.hands, item); }
   // Pointer events alone, so that whatever they start is still under way afterwards.
   void tapNow(const std::string& element) {
     const Point at = game.hands.pointOn(element);

@@ -7,19 +7,6 @@
 namespace latchkey::test {
 namespace {
 
-// The frame of a visible element, or 0.
-int frameOf(walk::Hands& hands, const std::string& pathEnd) {
-  for (const auto& element : hands.state()["elements"]) {
-    if (element["path"].get<std::string>().ends_with("/" + pathEnd)) return element["frame"];
-  }
-  return 0;
-}
-
-bool holds(walk::Hands& hands, int item) {
-  return std::ranges::any_of(hands.state()["inventory"],
-                             [item](const auto& stack) { return stack["item"] == item; });
-}
-
 TEST(Level5, RingPiecesTravelBothWaysRoundTheRing) {
   Playthrough game(5);
   game.playUpTo("zoom19");

@@ -5,21 +5,6 @@
 namespace latchkey::test {
 namespace {
 
-// The frame of a visible element, or 0.
-int frameOf(walk::Hands& hands, const std::string& pathEnd) {
-  for (const auto& element : hands.state()["elements"]) {
-    if (element["path"].get<std::string>().ends_with("/" + pathEnd)) return element["frame"];
-  }
-  return 0;
-}
-
-std::string framesOf(walk::Hands& hands, const std::string& prefix) {
-  std::string frames;
-  for (int k = 1; k <= 4; ++k)
-    frames += std::to_string(frameOf(hands, runtime::numbered(prefix, k)));
-  return frames;
-}
-
 // Presses a point without waiting for the game to settle.
 void pressAt(walk::Hands& hands, const std::string& element) {
   const Point at = hands.pointOn(element);
@@ -38,7 +23,7 @@ TEST(Level6, ThePaySafeKeepsEachBankAndTheFlapBoardKeepsItsCodes) {
   game.walker.carryOut({"dial", {"s", "5", "2", "3", "4"}});
   EXPECT_TRUE(game.hands.isSet("puzzlesolved2"));
   EXPECT_EQ(frameOf(game.hands, "puzzlesolved2"), 2);
-  EXPECT_EQ(framesOf(game.hands, "c"), "1111");
+  EXPECT_EQ(framesOf(game.hands, "c", 4), "1111");
 
   // A wheel turned past its number stays there until the safe is shown again.
   game.walker.carryOut({"dial", {"c", "7", "4", "8", "7"}});
@@ -46,13 +31,13 @@ TEST(Level6, ThePaySafeKeepsEachBankAndTheFlapBoardKeepsItsCodes) {
   game.walker.goTo("main4");
   game.walker.goTo("zoom5");
   EXPECT_EQ(frameOf(game.hands, "puzzlesolved2"), 2);
-  EXPECT_EQ(framesOf(game.hands, "c"), "1111");
+  EXPECT_EQ(framesOf(game.hands, "c", 4), "1111");
 
   game.walker.carryOut({"dial", {"c", "6", "4", "8", "7"}});
   game.walker.goTo("main4");
   game.walker.goTo("zoom5");
   EXPECT_EQ(frameOf(game.hands, "puzzlesolved2"), 3);
-  EXPECT_EQ(framesOf(game.hands, "a"), "1111");
+  EXPECT_EQ(framesOf(game.hands, "a", 4), "1111");
   EXPECT_FALSE(game.hands.isSet("puzzlesolved4"));
 
   game.walker.carryOut({"dial", {"a", "7", "3", "4", "2"}});

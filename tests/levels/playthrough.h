@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/temporary_folder.h"
@@ -32,6 +34,28 @@ struct DataFolder : platform::TemporaryFolder {
     if (!original.empty()) std::filesystem::copy(original, path());
   }
 };
+
+// The frame of the first visible element whose path ends in `name`, or 0.
+inline int frameOf(walk::Hands& hands, const std::string& name) {
+  for (const auto& element : hands.state()["elements"]) {
+    if (element["path"].get<std::string>().ends_with("/" + name)) return element["frame"];
+  }
+  return 0;
+}
+
+// The frames of `prefix`1 to `prefix``count`, as digits.
+inline std::string framesOf(walk::Hands& hands, const std::string& prefix, int count) {
+  std::string frames;
+  for (int k = 1; k <= count; ++k)
+    frames += std::to_string(frameOf(hands, runtime::numbered(prefix, k)));
+  return frames;
+}
+
+// Whether a slot of the inventory holds the item.
+inline bool holds(walk::Hands& hands, int item) {
+  return std::ranges::any_of(hands.state()["inventory"],
+                             [item](const auto& stack) { return stack["item"] == item; });
+}
 
 // A player in a shipped level: a new one, or one who continues from the files of another.
 struct Playthrough {
