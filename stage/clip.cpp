@@ -52,15 +52,23 @@ void Clip::gotoAndStop(std::string_view label) {
 }
 
 void Clip::play(int first, int last, Duration shortestShow) {
+  start(first, last, shortestShow, false);
+}
+
+void Clip::playOver(int first, int last, Duration length) { start(first, last, length, true); }
+
+void Clip::start(int first, int last, Duration shortestShow, bool paced) {
   halt();
   first = std::clamp(first, 1, lastFrame());
   last = std::clamp(last, first, lastFrame());
   const double from = std::max(first - 1, 1);
   playhead_ = from;
-  const Duration length = std::max(kFrameTime * (last - static_cast<int>(from)), shortestShow);
+  const int steps = last - static_cast<int>(from);
+  const Duration length = std::max(kFrameTime * steps, shortestShow);
   const auto step = [this, from, last](double t) { showPlayhead(std::lerp(from, last, t)); };
   glide_ = animate(length, step, {}, Ease::linear);
-  if (first < last) nextFrame_ = after(kFrameTime, [this, last] { stepTowards(last); });
+  pace_ = paced && steps > 0 ? std::max(kFrameTime, length / steps) : kFrameTime;
+  if (first < last) nextFrame_ = after(pace_, [this, last] { stepTowards(last); });
   enter(first);
 }
 
@@ -75,7 +83,7 @@ void Clip::halt() {
 
 void Clip::stepTowards(int last) {
   const bool arrives = frame_ + 1 >= last;
-  nextFrame_ = arrives ? TaskId::none : after(kFrameTime, [this, last] { stepTowards(last); });
+  nextFrame_ = arrives ? TaskId::none : after(pace_, [this, last] { stepTowards(last); });
   enter(frame_ + 1);
 }
 

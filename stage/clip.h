@@ -38,9 +38,12 @@ class Clip : public Node {
   // Shows `first` at once and plays on to rest on `last`. The picture moves from the frame before
   // `first`, and takes at least `shortestShow` for the way.
   void play(int first, int last, Duration shortestShow = {});
+  // The same, but the frames themselves, and so their scripts, are spread over at least `length`.
+  void playOver(int first, int last, Duration length);
   void stop();
 
  private:
+  void start(int first, int last, Duration shortestShow, bool paced);
   void halt();
   void enter(int frame);
   void stepTowards(int last);
@@ -56,6 +59,7 @@ class Clip : public Node {
   std::map<int, std::function<void()>> scripts_;
   TaskId nextFrame_ = TaskId::none;
   TaskId glide_ = TaskId::none;
+  Duration pace_ = kFrameTime;  // from one frame to the next while it plays
   int nestedJumps_ = 0;
 };
 

@@ -67,7 +67,11 @@ void Member::playOn() {
   phase_ = firstOpenFrom(phase_ + 1);
   if (frameOf(phase_) == clip_.frame()) return arrive(phase_);
   moving_ = true;
-  clip_.play(left.playsFrom, frameOf(phase_), kShortestOpening);
+  if (rules_.lasts > kShortestOpening) {
+    clip_.playOver(left.playsFrom, frameOf(phase_), rules_.lasts);
+  } else {
+    clip_.play(left.playsFrom, frameOf(phase_), kShortestOpening);
+  }
 }
 
 void Member::onFramePlayed(int frame) {

@@ -9,6 +9,8 @@
 namespace latchkey::runtime {
 namespace {
 
+constexpr int kLongestOpening = 20'000;  // milliseconds
+
 class MemberReader {
  public:
   explicit MemberReader(const PuzzleKinds& kinds) : kinds_(kinds) {}
@@ -34,6 +36,7 @@ class MemberReader {
     member_.where = field.path();
     member_.name = field["name"].present() ? field["name"].name() : nameAfterFlag(field);
     member_.lastFrame = field["frames"].integerOr(last.playsFrom, last.frame, kMostFrames);
+    member_.lasts = std::chrono::milliseconds(field["lasts"].integerOr(0, 0, kLongestOpening));
     member_.rewinds = field["rewinds"].isTrue();
     field.require(!member_.rewinds || last.flags.empty(), "cannot rewind once its flag is set");
     for (const auto& [key, actions] : field["at"].entries(8)) {

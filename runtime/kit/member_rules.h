@@ -60,7 +60,8 @@ struct MemberRules {
   std::string where;  // in the manifest
   std::vector<Phase> phases;
   int lastFrame = 2;
-  bool rewinds = false;  // from its end frame it goes back to its first phase
+  stage::Duration lasts{};  // the least time that its opening is seen to take
+  bool rewinds = false;     // from its end frame it goes back to its first phase
   std::map<int, std::vector<Action>> onFrames;  // when the frame is played through
   std::vector<Action> ended;                    // on the end frame, however it was reached
 };

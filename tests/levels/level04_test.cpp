@@ -60,9 +60,11 @@ TEST_F(Level4, TheFrontDoorEndsTheLevelOnlyOnceItHasSwungOpenInSight) {
 TEST_F(Level4, TheMagnifierShowsTheMarksAsOftenAsItIsLaidOnTheWood) {
   game.playUpTo("iner1");
   dropNow(2, "zm3");
-  game.hands.run("wait 300");
+  // A second on, the lens still rests on the first mark (frames 3 to 13), so that it can be read.
+  game.hands.run("wait 1000");
   const int playing = frameOf("zm3");
-  EXPECT_GT(playing, 2);
+  EXPECT_GE(playing, 3);
+  EXPECT_LE(playing, 13);
   EXPECT_TRUE(game.hands.isSet("obj_hit23"));
 
   // While the magnifier moves, a second drop is refused and the clue plays on.

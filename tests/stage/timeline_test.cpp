@@ -72,6 +72,20 @@ TEST_F(Timeline, ThePictureOfAShortPlayLagsItsFrames) {
   EXPECT_EQ(clip_.find("lid")->position().x, 40);
 }
 
+TEST_F(Timeline, APlayOverALongTimeKeepsItsFramesInStepWithThePicture) {
+  clip_.playOver(2, 5, 4s);  // the picture from frame 1, a second to each frame
+  stage_.advance(1500ms);
+  EXPECT_EQ(clip_.frame(), 3);
+  EXPECT_NEAR(clip_.find("lid")->position().x, 15, 1e-9);
+  stage_.advance(1s);
+  EXPECT_EQ(clip_.frame(), 4);
+  stage_.advance(1s);
+  EXPECT_EQ(clip_.frame(), 5);
+  EXPECT_FALSE(clip_.playing());
+  stage_.advance(500ms);
+  EXPECT_EQ(clip_.find("lid")->position().x, 40);
+}
+
 TEST_F(Timeline, AScriptMayStopOrRemoveItsClip) {
   clip_.onFrame(3, [&] { clip_.stop(); });
   clip_.gotoAndPlay(2);
