@@ -53,7 +53,7 @@ void AxisSliderPuzzle::movefun(int k, stage::Clip& held, Point pointer) {
 
 void AxisSliderPuzzle::itemfuns2(int k, stage::Clip& held) {
   const bool onTarget = needed("hitmc", k).hitTest(held);
-  if (rules_.style != Style::stays) resetfun(held);
+  if (rules_.style != Style::stays) springBack(held, 150ms);
   if (!onTarget || won() || !prerequisiteHolds()) return;
   reached_.insert(k);
   showSeated(k);

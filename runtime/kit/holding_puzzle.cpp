@@ -12,6 +12,11 @@ void HoldingPuzzle::startfunn(const std::string& prefix, int count) {
 void HoldingPuzzle::itemfun1(const std::string& prefix, int k) {
   // The release of the last hold never came.
   if (putBack_) putBack_();
+  if (gliding_) {
+    gliding_->cancel(glide_);
+    resetfun(*gliding_);
+    gliding_ = nullptr;
+  }
   stage::Clip& held = needed(prefix, k);
   pressedAt_ = held.position();
   held.bringToFront();
@@ -25,6 +30,11 @@ void HoldingPuzzle::itemfun1(const std::string& prefix, int k) {
     itemfuns2(k, held);
   });
   if (jumpsToPointer_) movefun(k, held, clip().stage().pointer());
+}
+
+void HoldingPuzzle::springBack(stage::Clip& held, stage::Duration length) {
+  gliding_ = &held;
+  glide_ = held.moveTo(pressedAt_, length, [this] { gliding_ = nullptr; });
 }
 
 void HoldingPuzzle::endHold() {

@@ -19,6 +19,8 @@ class HoldingPuzzle : public Puzzle {
   virtual void itemfuns2(int k, stage::Clip& held) = 0;
   // Puts the part that was held last back where it was pressed.
   void resetfun(stage::Clip& held) const { held.setPosition(pressedAt_); }
+  // The same, but it is seen to glide there; a press before it arrives puts it there at once.
+  void springBack(stage::Clip& held, stage::Duration length);
   static void placeOnPage(stage::Clip& part, Point origin);
 
   bool jumpsToPointer_ = false;
@@ -29,6 +31,8 @@ class HoldingPuzzle : public Puzzle {
   void endHold();
 
   Point pressedAt_;
+  stage::Clip* gliding_ = nullptr;  // the part that springs back, until it is there
+  stage::TaskId glide_ = stage::TaskId::none;
   std::function<void()> putBack_;  // set while a part is held
 };
 

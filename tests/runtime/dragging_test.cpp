@@ -57,6 +57,19 @@ TEST_F(Kit, SpringingHandlesMustAllHaveReachedTheirTargets) {
   EXPECT_EQ(frame("puzzlesolved19"), 2);
 }
 
+TEST_F(Kit, ASpringingHandleIsSeenGoingHomeAndCaughtOnItsWayStartsFromHome) {
+  tap("zoom24");
+  const Point home = centreOf("v1");
+  drag(home, home + Point{100, 0});
+  wait(50ms);
+  const Point underWay = centreOf("v1");
+  EXPECT_GT(underWay.x, home.x);
+  EXPECT_LT(underWay.x, home.x + 100);
+  drag(underWay, underWay);
+  settle();
+  EXPECT_EQ(centreOf("v1"), home);
+}
+
 TEST_F(Kit, ASelectorShowsOnlyTheLastIndicatorAndNeverOpens) {
   tap("zoom25");
   drag(centreOf("v1"), centreOf("hitmc1") - Point{5, 0});
