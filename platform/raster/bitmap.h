@@ -2,12 +2,18 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 
-#include "platform/owned.h"
+#include <memory>
 
 namespace latchkey::platform {
+
+// Large pixel stores are mapped from the system apart from the heap, and unmapped when freed. On
+// the heap, the gaps that they leave when freed are seldom filled again, and the heap grows.
+struct PixelRelease {
+  std::size_t mapped = 0;  // bytes; none for a store on the heap
+  void operator()(std::uint32_t* pixels) const;
+};
 
 // Pixels as 0xAARRGGBB, row after row. Colours are premultiplied by alpha, so that filtering leaves
 // no dark fringe.
@@ -35,7 +41,7 @@ class Bitmap {
   int width_ = 0;
   int height_ = 0;
   bool opaque_ = false;
-  Owned<std::uint32_t[], std::free> pixels_;
+  std::unique_ptr<std::uint32_t[], PixelRelease> pixels_;
 };
 
 // The pixel of colour 0xRRGGBB at a coverage of 0 to 255.

@@ -28,6 +28,9 @@ class BitmapCache {
   // Drops what was made from assets that are gone.
   void forgetOrphans();
 
+  // Lets the least recently used go until `cost` more bytes fit, as before making that much anew.
+  void makeRoom(std::size_t cost);
+
   std::size_t budget() const { return budget_; }
   std::size_t bytes() const { return bytes_; }
 
@@ -39,8 +42,6 @@ class BitmapCache {
     std::size_t cost = 0;
     std::uint64_t lastUse = 0;
   };
-
-  void makeRoom(std::size_t cost);
 
   std::size_t budget_;
   std::size_t bytes_ = 0;

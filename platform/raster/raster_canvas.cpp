@@ -1,5 +1,7 @@
 #include "platform/raster/raster_canvas.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -34,6 +36,11 @@ int halvingsFor(const Picture& picture, const Rect& box, const Affine& toPage) {
   return halvings;
 }
 
+// Pictures are decoded on several threads. Given a heap each, those threads would each keep the
+// high-water mark of the decoders' buffers, as many times over as there are heaps; in one heap,
+// what one decoder frees the next one takes.
+void decodeInOneHeap() { mallopt(M_ARENA_MAX, 1); }
+
 std::string variantName(std::string name, auto... numbers) {
   ((name += ' ' + std::to_string(numbers)), ...);
   return name;
@@ -46,6 +53,7 @@ RasterCanvas::RasterCanvas(const std::filesystem::path& assetsFolder, std::size_
              static_cast<int>(kPage.height) * kPixelsPerUnit, true),
       cache_(cacheBytes),
       typeface_(assetsFolder / "NotoSans-Bold.ttf") {
+  decodeInOneHeap();
   beginFrame();
 }
 
@@ -68,6 +76,8 @@ void RasterCanvas::expect(std::span<const Picture* const> pictures) {
     bytes += std::size_t{4} * picture->pixelWidth * picture->pixelHeight;
     if (bytes <= cache_.budget() / 2) missing.push_back(picture);
   }
+  // Room is made first, so that what is decoded and what it replaces are not held at once.
+  cache_.makeRoom(std::min(bytes, cache_.budget() / 2));
   std::vector<Bitmap> bitmaps = decodeAll(missing);
   for (std::size_t i = 0; i < missing.size(); ++i) {
     cache_.get(missing[i]->asset, "0", [&] { return std::move(bitmaps[i]); });
