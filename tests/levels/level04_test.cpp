@@ -59,6 +59,7 @@ TEST_F(Level4, TheFrontDoorEndsTheLevelOnlyOnceItHasSwungOpenInSight) {
 
 TEST_F(Level4, TheMagnifierShowsTheMarksAsOftenAsItIsLaidOnTheWood) {
   game.playUpTo("iner1");
+  EXPECT_EQ(frameOf("readings"), 0);
   dropNow(2, "zm3");
   // A second on, the lens still rests on the first mark (frames 3 to 13), so that it can be read.
   game.hands.run("wait 1000");
@@ -73,10 +74,17 @@ TEST_F(Level4, TheMagnifierShowsTheMarksAsOftenAsItIsLaidOnTheWood) {
   game.hands.run("settle");
   EXPECT_EQ(frameOf("zm3"), 1);
   EXPECT_TRUE(holds(3));
+  // At rest again, the wood keeps what the lens showed in sight, also on a later visit.
+  EXPECT_NE(frameOf("readings"), 0);
+  game.hands.tap("closeBtn1");
+  game.hands.tap("pos1");
+  ASSERT_EQ(game.hands.label(), "iner1");
+  EXPECT_NE(frameOf("readings"), 0);
 
   dropNow(2, "zm3");
   game.hands.run("wait 300");
   EXPECT_GT(frameOf("zm3"), 2);
+  EXPECT_EQ(frameOf("readings"), 0);
   game.hands.run("settle");
   EXPECT_TRUE(holds(3));
 }
