@@ -55,5 +55,18 @@ TEST(Level5, TheMendedTileStaysMendedAndTheSolvedCollarStaysShut) {
   EXPECT_FALSE(game.hands.reach("zoom20"));
 }
 
+TEST(Level5, TheScalesLightALampForEachRightPressUntilAWrongOne) {
+  Playthrough game(5);
+  game.playUpTo("zoom10");
+  struct Press {
+    int pan, lamps;
+  };
+  // The order begins 1 2 1 2 2 1; a press out of turn puts every lamp out.
+  for (const Press& press : {Press{1, 1}, Press{2, 2}, Press{1, 3}, Press{1, 0}, Press{1, 1}}) {
+    game.hands.tap(game.hands.pointOn(runtime::numbered("s", press.pan)));
+    EXPECT_EQ(frameOf(game.hands, "m1"), press.lamps == 0 ? 0 : press.lamps + 1);
+  }
+}
+
 }  // namespace
 }  // namespace latchkey::test
