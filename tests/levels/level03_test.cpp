@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -170,10 +171,25 @@ TEST(Level3Board, TheSlidePuzzlesTakeTwentyEightAndFortyOnePressesAtFewest) {
   }
 }
 
-TEST(Level3Board, TheSledgeBoardIsClosedAndItsShortestWinTakesTwentyFourSteps) {
+TEST(Level3Board, TheSledgeBoardIsClosedAndItsShortestWinTakesThirtyTwoSteps) {
   const Board board = readBoard();
   ASSERT_EQ(board.blocks.size(), 14u);
-  EXPECT_EQ(shortestWin(board), 24);
+  EXPECT_EQ(shortestWin(board), 32);
+}
+
+// Each piece's place is carved full size against the tray's right-hand side: the piece wins there,
+// and not while it is a step short of filling it.
+TEST(Level3Board, APieceIsHomeOnlyWhenItFillsItsPlace) {
+  const Board board = readBoard();
+  const double rightSide = board.blocks.back().x;
+  for (size_t pipe = 0; pipe < board.pipes.size(); ++pipe) {
+    SCOPED_TRACE(pipe);
+    const Rect& piece = board.blocks[static_cast<size_t>(board.goals[pipe] - 1)];
+    const Rect home{rightSide - piece.width, std::floor(board.pipes[pipe].y), piece.width,
+                    piece.height};
+    EXPECT_TRUE(home.overlaps(board.pipes[pipe]));
+    EXPECT_FALSE(shifted(home, -1, 0).overlaps(board.pipes[pipe]));
+  }
 }
 
 class Level3 : public testing::Test {
