@@ -5,6 +5,8 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <string>
+#include <unordered_map>
 
 #include "runtime/package.h"
 #include "tests/levels/playthrough.h"
@@ -67,7 +69,9 @@ Rect shifted(const Rect& box, int dx, int dy) {
 int shortestWin(const Board& board) {
   Rect tray;
   for (const Rect& block : board.blocks) tray = tray.united(block);
-  using Layout = std::vector<int>;  // x and y offsets of each movable block
+  // The x and y offsets of each movable block. Millions of layouts are reached before the win, so
+  // each is a short text.
+  using Layout = std::string;
   const auto boxOf = [&board](const Layout& at, int k) {
     return shifted(board.blocks[static_cast<size_t>(k)], at[2 * static_cast<size_t>(k)],
                    at[2 * static_cast<size_t>(k) + 1]);
@@ -78,17 +82,22 @@ int shortestWin(const Board& board) {
     }
     return true;
   };
-  std::map<Layout, int> presses{{Layout(2 * static_cast<size_t>(board.movable)), 0}};
-  std::deque<Layout> next{presses.begin()->first};
+  std::unordered_map<Layout, int> presses;
+  presses.reserve(1 << 23);
+  const Layout start(2 * static_cast<size_t>(board.movable), 0);
+  presses[start] = 0;
+  std::deque<Layout> next{start};
   while (!next.empty()) {
     const Layout at = next.front();
     next.pop_front();
-    if (wins(at)) return presses[at];
+    const int steps = presses[at];
+    if (wins(at)) return steps;
     for (int k = 0; k < board.movable; ++k) {
       for (const auto& [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
         Layout moved = at;
-        moved[2 * static_cast<size_t>(k)] += dx;
-        moved[2 * static_cast<size_t>(k) + 1] += dy;
+        moved[2 * static_cast<size_t>(k)] = static_cast<char>(at[2 * static_cast<size_t>(k)] + dx);
+        moved[2 * static_cast<size_t>(k) + 1] =
+            static_cast<char>(at[2 * static_cast<size_t>(k) + 1] + dy);
         const Rect box = boxOf(moved, k);
         // The game tests a block's inner area, so that blocks side by side never meet.
         const Rect inner{box.x + .1, box.y + .1, box.width - .2, box.height - .2};
@@ -102,7 +111,7 @@ int shortestWin(const Board& board) {
         const bool inTray = tray.united(box) == tray;
         EXPECT_TRUE(inTray) << "block " << k + 1 << " leaves the tray";
         if (!inTray) return -1;
-        presses[moved] = presses[at] + 1;
+        presses[moved] = steps + 1;
         next.push_back(moved);
       }
     }
