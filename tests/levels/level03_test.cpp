@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
+#include <string>
+#include <unordered_map>
 
 #include "runtime/package.h"
 #include "tests/levels/playthrough.h"
@@ -66,7 +69,9 @@ Rect shifted(const Rect& box, int dx, int dy) {
 int shortestWin(const Board& board) {
   Rect tray;
   for (const Rect& block : board.blocks) tray = tray.united(block);
-  using Layout = std::vector<int>;  // x and y offsets of each movable block
+  // The x and y offsets of each movable block. Millions of layouts are reached before the win, so
+  // each is a short text.
+  using Layout = std::string;
   const auto boxOf = [&board](const Layout& at, int k) {
     return shifted(board.blocks[static_cast<size_t>(k)], at[2 * static_cast<size_t>(k)],
                    at[2 * static_cast<size_t>(k) + 1]);
@@ -77,17 +82,22 @@ int shortestWin(const Board& board) {
     }
     return true;
   };
-  std::map<Layout, int> presses{{Layout(2 * static_cast<size_t>(board.movable)), 0}};
-  std::deque<Layout> next{presses.begin()->first};
+  std::unordered_map<Layout, int> presses;
+  presses.reserve(1 << 23);
+  const Layout start(2 * static_cast<size_t>(board.movable), 0);
+  presses[start] = 0;
+  std::deque<Layout> next{start};
   while (!next.empty()) {
     const Layout at = next.front();
     next.pop_front();
-    if (wins(at)) return presses[at];
+    const int steps = presses[at];
+    if (wins(at)) return steps;
     for (int k = 0; k < board.movable; ++k) {
       for (const auto& [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
         Layout moved = at;
-        moved[2 * static_cast<size_t>(k)] += dx;
-        moved[2 * static_cast<size_t>(k) + 1] += dy;
+        moved[2 * static_cast<size_t>(k)] = static_cast<char>(at[2 * static_cast<size_t>(k)] + dx);
+        moved[2 * static_cast<size_t>(k) + 1] =
+            static_cast<char>(at[2 * static_cast<size_t>(k) + 1] + dy);
         const Rect box = boxOf(moved, k);
         // The game tests a block's inner area, so that blocks side by side never meet.
         const Rect inner{box.x + .1, box.y + .1, box.width - .2, box.height - .2};
@@ -101,7 +111,7 @@ int shortestWin(const Board& board) {
         const bool inTray = tray.united(box) == tray;
         EXPECT_TRUE(inTray) << "block " << k + 1 << " leaves the tray";
         if (!inTray) return -1;
-        presses[moved] = presses[at] + 1;
+        presses[moved] = steps + 1;
         next.push_back(moved);
       }
     }
@@ -170,10 +180,25 @@ TEST(Level3Board, TheSlidePuzzlesTakeTwentyEightAndFortyOnePressesAtFewest) {
   }
 }
 
-TEST(Level3Board, TheSledgeBoardIsClosedAndItsShortestWinTakesTwentyFourSteps) {
+TEST(Level3Board, TheSledgeBoardIsClosedAndItsShortestWinTakesThirtyTwoSteps) {
   const Board board = readBoard();
   ASSERT_EQ(board.blocks.size(), 14u);
-  EXPECT_EQ(shortestWin(board), 24);
+  EXPECT_EQ(shortestWin(board), 32);
+}
+
+// Each piece's place is carved full size against the tray's right-hand side: the piece wins there,
+// and not while it is a step short of filling it.
+TEST(Level3Board, APieceIsHomeOnlyWhenItFillsItsPlace) {
+  const Board board = readBoard();
+  const double rightSide = board.blocks.back().x;
+  for (size_t pipe = 0; pipe < board.pipes.size(); ++pipe) {
+    SCOPED_TRACE(pipe);
+    const Rect& piece = board.blocks[static_cast<size_t>(board.goals[pipe] - 1)];
+    const Rect home{rightSide - piece.width, std::floor(board.pipes[pipe].y), piece.width,
+                    piece.height};
+    EXPECT_TRUE(home.overlaps(board.pipes[pipe]));
+    EXPECT_FALSE(shifted(home, -1, 0).overlaps(board.pipes[pipe]));
+  }
 }
 
 class Level3 : public testing::Test {
