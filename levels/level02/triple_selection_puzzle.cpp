@@ -31,8 +31,11 @@ void TripleSelectionPuzzle::showFresh() {
   showTry();
 }
 
+// A won board rests with every plot planted and every switch out, as it is found on a later visit.
 void TripleSelectionPuzzle::showDone() {
   for (int cell = 1; cell <= kCells; ++cell) fill(cell);
+  pressed_.clear();
+  showTry();
 }
 
 void TripleSelectionPuzzle::startfun() {

@@ -52,6 +52,25 @@ TEST_F(Level2, APlotTakesOnlyItsOwnThreeSwitchesAndOnlyWithThePlan) {
   EXPECT_EQ(framesOf("a", 9), "111111111");
 }
 
+TEST_F(Level2, APlotBegunAsTheLastIsPlantedCountsAndTheWonBoardRestsDark) {
+  game.playUpTo("zoom16");
+  game.hands.tap("puzzlesolved10/mc");
+  // Taps straight after one another, without waiting for the switches of a try to go out.
+  const auto quickly = [this](std::initializer_list<int> numbers) {
+    for (const int k : numbers) {
+      const Point at = game.hands.pointOn(runtime::numbered("a", k));
+      game.hands.run("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
+    }
+  };
+  quickly({1, 4, 8, 1, 5, 7});
+  game.hands.run("settle");
+  EXPECT_EQ(framesOf("s", 9), "421111111");
+
+  press("a", {1, 6, 9, 2, 4, 7, 2, 5, 8, 2, 6, 9, 3, 4, 9, 3, 5, 8, 3, 6, 7});
+  ASSERT_TRUE(game.hands.isSet("puzzlesolved10"));
+  EXPECT_EQ(framesOf("a", 9), "111111111");
+}
+
 TEST_F(Level2, TheFillerStopsAtTheEndsOfItsRailAndAtAFullBottle) {
   game.walker.goTo("zoom18");
   press("bt", {1, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 3});
