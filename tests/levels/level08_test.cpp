@@ -41,6 +41,37 @@ TEST(Level8, TheFeederBoxCountsEachRunOfPresses) {
   }
 }
 
+// The moonstone in its cup numbers the moths for long enough to read five of them against the
+// collector's card, then goes dark and stays in the inventory to be laid there again.
+TEST(Level8, TheMoonstoneNumbersTheMothsForLongEnoughAndAsOftenAsItIsLaidInItsCup) {
+  Playthrough game(8);
+  game.playUpTo("zoom13");
+  // Pointer events alone, so that the cup's glow is still under way afterwards.
+  const auto dropStone = [&game] {
+    int slot = 0;
+    for (const auto& stack : game.hands.state()["inventory"]) {
+      if (stack["item"] == 14) slot = stack["slot"];
+    }
+    ASSERT_NE(slot, 0);
+    const Point from = game.hands.pointOn(runtime::numbered("pos", slot));
+    const Point to = game.hands.centreOf("zm1");
+    for (const auto& [verb, at] :
+         {std::pair{"press", from}, {"move", (from + to) * 0.5}, {"release", to}})
+      game.hands.run(std::string(verb) + " " + std::to_string(at.x) + " " + std::to_string(at.y));
+  };
+  for (int laid = 1; laid <= 2; ++laid) {
+    SCOPED_TRACE(laid);
+    dropStone();
+    game.hands.run("wait 12000");
+    // Frames 12 to 43 show every number at full strength.
+    EXPECT_GE(frameOf(game.hands, "zm1"), 12);
+    EXPECT_LE(frameOf(game.hands, "zm1"), 43);
+    game.hands.run("settle");
+    EXPECT_EQ(frameOf(game.hands, "zm1"), 1);
+    EXPECT_TRUE(holds(game.hands, 14));
+  }
+}
+
 // Levels 7 and 8 once shared one save, so that each continued or erased the other's game.
 TEST(Level8, KeepsItsSaveApartFromLevelSevens) {
   Playthrough seventh(7);
