@@ -69,8 +69,7 @@ Rect shifted(const Rect& box, int dx, int dy) {
 int shortestWin(const Board& board) {
   Rect tray;
   for (const Rect& block : board.blocks) tray = tray.united(block);
-  // The x and y offsets of each movable block. Millions of layouts are reached before the win, so
-  // each is a short text.
+  // The x and y offsets of each movable block, as a short text.
   using Layout = std::string;
   const auto boxOf = [&board](const Layout& at, int k) {
     return shifted(board.blocks[static_cast<size_t>(k)], at[2 * static_cast<size_t>(k)],
@@ -83,7 +82,6 @@ int shortestWin(const Board& board) {
     return true;
   };
   std::unordered_map<Layout, int> presses;
-  presses.reserve(1 << 23);
   const Layout start(2 * static_cast<size_t>(board.movable), 0);
   presses[start] = 0;
   std::deque<Layout> next{start};
@@ -180,10 +178,10 @@ TEST(Level3Board, TheSlidePuzzlesTakeTwentyEightAndFortyOnePressesAtFewest) {
   }
 }
 
-TEST(Level3Board, TheSledgeBoardIsClosedAndItsShortestWinTakesThirtyTwoSteps) {
+TEST(Level3Board, TheSledgeBoardIsClosedAndItsShortestWinTakesTwentyEightSteps) {
   const Board board = readBoard();
   ASSERT_EQ(board.blocks.size(), 14u);
-  EXPECT_EQ(shortestWin(board), 32);
+  EXPECT_EQ(shortestWin(board), 28);
 }
 
 // Each piece's place is carved full size against the tray's right-hand side: the piece wins there,
@@ -213,24 +211,24 @@ class Level3 : public testing::Test {
 
 TEST_F(Level3, ABlockStepsOnlyWhenSelectedAndNeverIntoAnother) {
   openBoard();
-  const auto start = boundsOf(game.hands, "N2");
-  game.hands.tap("u");  // nothing is selected
-  EXPECT_EQ(boundsOf(game.hands, "N2"), start);
+  const auto start = boundsOf(game.hands, "N4");
+  game.hands.tap("d");  // nothing is selected
+  EXPECT_EQ(boundsOf(game.hands, "N4"), start);
 
-  game.hands.tap("N2");
-  game.hands.tap("d");  // the log under it
-  EXPECT_EQ(boundsOf(game.hands, "N2"), start);
-  game.hands.tap("u");
-  ASSERT_TRUE(start && boundsOf(game.hands, "N2"));
-  EXPECT_LT(boundsOf(game.hands, "N2")->y, start->y);
-  game.hands.tap("u");  // the tray's side
-  game.hands.tap("N9");
-  game.hands.tap("l");  // N9 moves, N2 stays
-  EXPECT_LT(boundsOf(game.hands, "N2")->y, start->y);
+  game.hands.tap("N4");
+  game.hands.tap("r");  // the log beside it
+  EXPECT_EQ(boundsOf(game.hands, "N4"), start);
+  game.hands.tap("d");
+  ASSERT_TRUE(start && boundsOf(game.hands, "N4"));
+  EXPECT_GT(boundsOf(game.hands, "N4")->y, start->y);
+  game.hands.tap("l");  // the tray's side
+  game.hands.tap("N1");
+  game.hands.tap("d");  // N1 moves, N4 stays
+  EXPECT_GT(boundsOf(game.hands, "N4")->y, start->y);
 
   game.walker.goTo("main1");
   game.walker.goTo("zoom7");
-  EXPECT_EQ(boundsOf(game.hands, "N2"), start);
+  EXPECT_EQ(boundsOf(game.hands, "N4"), start);
   EXPECT_FALSE(game.hands.isSet("puzzlesolved3"));
 }
 
