@@ -24,19 +24,35 @@ MATCHER_P(IsNear, colour, "") {
 
 class CanvasTest : public testing::Test {
  protected:
-  // A square picture whose pixels `argb` gives.
-  Picture picture(int side, const std::function<std::uint32_t(int x, int y)>& argb) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side);
-    for (int i = 0; i < side * side; ++i) pixels[i] = argb(i % side, i / side);
+  // A picture whose pixels `argb` gives.
+  Picture picture(int width, int height, const std::function<std::uint32_t(int x, int y)>& argb) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int i = 0; i < width * height; ++i) pixels[i] = argb(i % width, i / width);
     std::uint8_t* encoded = nullptr;
     const std::size_t size = WebPEncodeLosslessBGRA(
-        reinterpret_cast<const std::uint8_t*>(pixels.data()), side, side, side * 4, &encoded);
+        reinterpret_cast<const std::uint8_t*>(pixels.data()), width, height, width * 4, &encoded);
     const Owned<std::uint8_t, WebPFree> owner(encoded);
     const auto read = [this, file = std::string(encoded, encoded + size)] {
       ++reads;
       return file;
     };
-    return {std::make_shared<Asset>(Asset{read}), side, side};
+    return {std::make_shared<Asset>(Asset{read}), width, height};
+  }
+  Picture picture(int side, const std::function<std::uint32_t(int x, int y)>& argb) {
+    return picture(side, side, argb);
+  }
+  // A picture in bands of `rows`, each its own file, whose pixels `argb` gives.
+  Picture banded(int width, int height, int rows,
+                 const std::function<std::uint32_t(int x, int y)>& argb) {
+    Picture whole{nullptr, width, height, {}, rows};
+    for (int top = 0; top < height; top += rows) {
+      const int start = top == 0 ? 0 : top - kBandLeadRows;
+      const Picture band = picture(width, std::min(top + rows, height) - start,
+                                   [&](int x, int y) { return argb(x, start + y); });
+      whole.bands.push_back(band.asset);
+    }
+    whole.asset = whole.bands.front();
+    return whole;
   }
   Picture plain(int side, std::uint32_t colour) {
     return picture(side, [=](int, int) { return kOpaque | colour; });
@@ -132,6 +148,50 @@ TEST_F(CanvasTest, BadPicturesAndWildMapsDrawNothing) {
     canvas.fill(kRed, {0, 0, 10, 10}, wild, {});
   }
   EXPECT_TRUE(inked().empty());
+}
+
+TEST_F(CanvasTest, APictureInBandsIsDrawnWhole) {
+  // Each row has a colour of its own, and the last band is shorter.
+  const auto rows = [](int x, int y) { return y < 40 && x < 24 ? kOpaque | (y * 0x060503) : 0; };
+  for (const bool expected : {false, true}) {
+    const Picture picture = banded(30, 40, 16, rows);
+    canvas.beginFrame();
+    if (expected) canvas.expect(std::array{&picture});
+    canvas.drawPicture(picture, {0, 0, 15, 20}, {}, {});
+    for (int y = 0; y < 42; ++y) {
+      ASSERT_EQ(pixel(23, y), rows(23, y) & kWhite) << y;
+      ASSERT_EQ(pixel(24, y), kBlack);
+    }
+  }
+}
+
+TEST_F(CanvasTest, BandsThatDoNotMakeUpTheirPictureDrawNothing) {
+  const auto colour = [](int, int) { return kOpaque | kRed; };
+  const std::string damaged = plain(8, kRed).asset->read();
+  const auto broken = [&](const std::function<void(Picture&)>& harm) {
+    Picture picture = banded(8, 40, 16, colour);
+    harm(picture);
+    return picture;
+  };
+  const std::vector<std::pair<const char*, Picture>> cases{
+      {"a band too few", broken([](Picture& p) { p.bands.pop_back(); })},
+      {"a band too many", broken([&](Picture& p) { p.bands.push_back(p.bands.back()); })},
+      {"higher bands", broken([](Picture& p) { p.bandRows = 32; })},
+      {"no height", broken([](Picture& p) { p.bandRows = 0; })},
+      {"a band of other rows", broken([&](Picture& p) { p.bands[1] = p.bands[2]; })},
+      {"a damaged band", broken([&](Picture& p) {
+         p.bands[2] = std::make_shared<Asset>(Asset{[&] { return damaged.substr(0, 20); }});
+       })},
+      {"another identity", broken([&](Picture& p) { p.asset = plain(8, kRed).asset; })},
+      {"a missing band", broken([](Picture& p) { p.bands[1] = nullptr; })}};
+  for (const auto& [harm, picture] : cases) {
+    for (const bool expected : {false, true}) {
+      canvas.beginFrame();
+      if (expected) canvas.expect(std::array{&picture});
+      canvas.drawPicture(picture, {0, 0, 4, 20}, {}, {});
+      EXPECT_TRUE(inked().empty()) << harm << (expected ? ", decoded beforehand" : "");
+    }
+  }
 }
 
 TEST_F(CanvasTest, TheCacheKeepsRecentPicturesWithinItsBudget) {
