@@ -61,10 +61,10 @@ class CanvasTest : public testing::Test {
     return picture(side, [](int x, int) { return kOpaque | (x % 2 == 0 ? kWhite : kBlack); });
   }
 
-  std::uint32_t pixel(int x, int y) const { return canvas.frame().at(x, y) & kWhite; }
+  std::uint32_t pixel(int x, int y) { return canvas.frame().at(x, y) & kWhite; }
 
   // The bounds, on the page, of all that is not black.
-  Rect inked() const {
+  Rect inked() {
     Rect bounds;
     for (int y = 0; y < canvas.frame().height(); ++y) {
       for (int x = 0; x < canvas.frame().width(); ++x) {
@@ -75,7 +75,7 @@ class CanvasTest : public testing::Test {
   }
 
   static constexpr std::size_t kBudget = 100'000;
-  RasterCanvas canvas{LATCHKEY_BUILD_DIR "/assets", kBudget};
+  RasterCanvas canvas{LATCHKEY_BUILD_DIR "/assets", kBudget, 8};
   int reads = 0;
 };
 
@@ -192,6 +192,23 @@ TEST_F(CanvasTest, BandsThatDoNotMakeUpTheirPictureDrawNothing) {
       EXPECT_TRUE(inked().empty()) << harm << (expected ? ", decoded beforehand" : "");
     }
   }
+}
+
+TEST_F(CanvasTest, AFrameBlendedInBandsSideBySideIsTheFrameOfOneThread) {
+  const Picture marked = picture(64, [](int x, int y) { return x < y ? 0xC0400000 : 0x80008080; });
+  RasterCanvas alone{LATCHKEY_BUILD_DIR "/assets", kBudget, 1};
+  const auto draw = [&](RasterCanvas& on) {
+    on.beginFrame();
+    on.drawPicture(marked, kPage, {}, {});
+    on.setClip(Rect{31.3, 67.7, 500, 301.1});
+    on.drawPicture(marked, {0, 0, 300, 300}, Affine::translation({400, 0}) * Affine::rotation(37),
+                   {.opacity = 0.7, .brightness = 0.6});
+    on.fill(kBlue, {-50, -50, 100, 100}, Affine::translation({200, 240}) * Affine::rotation(20),
+            {.opacity = 0.5});
+    on.drawText("banded", {.size = 60}, {100, 200, 300, 80}, {}, {});
+    return std::vector(on.frame().pixels().begin(), on.frame().pixels().end());
+  };
+  EXPECT_TRUE(draw(alone) == draw(canvas));
 }
 
 TEST_F(CanvasTest, TheCacheKeepsRecentPicturesWithinItsBudget) {
