@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/asset.h"
 #include "platform/geometry.h"
@@ -11,11 +12,18 @@
 namespace latchkey::platform {
 
 // A WebP picture and the size that its package declares for it. A file of any other size is not
-// decoded.
+// decoded. A large picture may be cut into bands of rows, each a WebP file of its own, so that they
+// can be decoded side by side: from the top, every band is `bandRows` high but the last, which has
+// the rows that are left. The file of every band but the first begins with `kBandLeadRows` rows of
+// the band above, so that the cut between them does not show; these are not drawn.
+inline constexpr int kBandLeadRows = 16;
+
 struct Picture {
-  AssetRef asset;
+  AssetRef asset;  // the picture's identity; it holds the whole picture, or else its first band
   int pixelWidth = 0;
   int pixelHeight = 0;
+  std::vector<AssetRef> bands;  // empty, or all of them, the first being `asset`
+  int bandRows = 0;
 };
 
 struct Paint {

@@ -121,8 +121,13 @@ std::vector<int> Field::integers(int low, int high) const {
 }
 
 std::vector<double> Field::numbers(size_t count, double limit) const {
-  if (!value().is_array() || value().size() != count) {
-    fail("must be a list of " + std::to_string(count) + " numbers");
+  return numbers(count, count, limit);
+}
+
+std::vector<double> Field::numbers(size_t fewest, size_t most, double limit) const {
+  if (!value().is_array() || value().size() < fewest || value().size() > most) {
+    fail("must be a list of " + std::to_string(fewest) +
+         (most > fewest ? " to " + std::to_string(most) : "") + " numbers");
   }
   std::vector<double> all;
   for (const auto& item : value()) {

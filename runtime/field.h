@@ -54,6 +54,7 @@ class Field {
   // Also takes ranges, written "3..7".
   std::vector<int> integers(int low, int high) const;
   std::vector<double> numbers(size_t count, double limit) const;
+  std::vector<double> numbers(size_t fewest, size_t most, double limit) const;
   std::vector<std::pair<std::string, Field>> entries(size_t most = 256) const;
 
   // Catches misspelt keys: fails if this map has one that nothing has asked for.

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "runtime/archive.h"
 #include "runtime/symbol_reader.h"
 
@@ -47,18 +49,36 @@ platform::AssetRef assetOf(const std::shared_ptr<Archive>& archive, const std::s
       platform::Asset{[archive, entry, most] { return archive->read(entry, most).value_or(""); }});
 }
 
-// Each is its size and then its solid part, in pixels.
+// Each is its size and then its solid part, in pixels; and, for a picture cut into bands, the
+// height of every band but the last, which has the rows that are left.
 std::vector<stage::PictureArt> readPictures(const Field& list,
                                             const std::shared_ptr<Archive>& archive) {
   std::vector<stage::PictureArt> pictures;
+  size_t files = 0;
   for (const Field& field : list.items(kMostPictures)) {
-    const auto n = field.numbers(6, kLongestPictureSide);
+    const auto n = field.numbers(6, 7, kLongestPictureSide);
     field.require(n[0] >= 1 && n[1] >= 1 && n[0] * n[1] <= kMostPixels, "is too large a picture");
-    const std::string entry = "pictures/" + std::to_string(pictures.size()) + ".webp";
+    const std::string entry = "pictures/" + std::to_string(pictures.size());
+    platform::Picture picture{nullptr, static_cast<int>(n[0]), static_cast<int>(n[1])};
+    if (n.size() == 7) {
+      const double rows = n[6];
+      field.require(rows >= kBandRows && rows < n[1] && std::fmod(rows, kBandRows) == 0,
+                    "has bands that are not a multiple of " + std::to_string(kBandRows) +
+                        " rows and lower than the picture");
+      picture.bandRows = static_cast<int>(rows);
+      const int bands = (picture.pixelHeight + picture.bandRows - 1) / picture.bandRows;
+      for (int band = 0; band < bands; ++band) {
+        picture.bands.push_back(
+            assetOf(archive, entry + "-" + std::to_string(band) + ".webp", kLargestPicture, field));
+      }
+      picture.asset = picture.bands.front();
+    } else {
+      picture.asset = assetOf(archive, entry + ".webp", kLargestPicture, field);
+    }
+    files += std::max<size_t>(1, picture.bands.size());
+    field.require(files <= kMostPictures, "makes too many picture files");
     const Affine toUnits = Affine::scaling(1.0 / kPixelsPerUnit, 1.0 / kPixelsPerUnit);
-    pictures.push_back({{assetOf(archive, entry, kLargestPicture, field), static_cast<int>(n[0]),
-                         static_cast<int>(n[1])},
-                        toUnits(Rect{0, 0, n[0], n[1]}),
+    pictures.push_back({std::move(picture), toUnits(Rect{0, 0, n[0], n[1]}),
                         toUnits(Rect{n[2], n[3], n[4], n[5]})});
   }
   return pictures;

@@ -15,8 +15,10 @@ inline constexpr int kManifestVersion = 1;
 inline constexpr size_t kLargestPackage = size_t{32} << 20;
 inline constexpr int kLongestPictureSide = 4096;  // pixels
 inline constexpr int kMostFrames = 400;
+inline constexpr int kBandRows = 16;  // a picture's bands are a multiple of this high
 
-// The art and the sounds of one package file: a zip of "manifest.json", "pictures/<index>.webp" and
+// The art and the sounds of one package file: a zip of "manifest.json", "pictures/<index>.webp" (or
+// "pictures/<index>-<band>.webp" for each band of a picture cut into bands) and
 // "sounds/<name>.wav".
 struct Package {
   stage::Library library;

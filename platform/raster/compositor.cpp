@@ -42,6 +42,17 @@ Image view(const Bitmap& bitmap, const Rect& area) {
                                         const_cast<std::uint32_t*>(corner), bitmap.rowBytes()));
 }
 
+// Keeps what is drawn on `view`, which shows `area` of its bitmap, to `part` of that bitmap.
+void limit(const Image& view, const Rect& area, const Rect& part) {
+  const Rect kept = part.intersected(area);
+  pixman_region32_t region;
+  pixman_region32_init_rect(&region, static_cast<int>(kept.x - area.x),
+                            static_cast<int>(kept.y - area.y), static_cast<unsigned>(kept.width),
+                            static_cast<unsigned>(kept.height));
+  pixman_image_set_clip_region32(view.get(), &region);
+  pixman_region32_fini(&region);
+}
+
 Rect bounds(const Bitmap& bitmap) { return {0, 0, 1.0 * bitmap.width(), 1.0 * bitmap.height()}; }
 
 Image solid(std::uint32_t colour, Paint paint) {
@@ -80,7 +91,7 @@ void blendQuadrilateral(const Image& colour, const std::array<Point, 4>& corners
 }  // namespace
 
 void blendBitmap(Bitmap& target, const Rect& clip, const Bitmap& source, const Affine& toTarget,
-                 Paint paint) {
+                 Paint paint, const Rect& part) {
   if (source.empty()) return;
   const bool unscaled = upright(toTarget) && nearly(toTarget.a, 1) && nearly(toTarget.d, 1);
   const Affine map =
@@ -91,7 +102,7 @@ void blendBitmap(Bitmap& target, const Rect& clip, const Bitmap& source, const A
   const Rect reach = upright(map) ? map(bounds(source)) : map(bounds(source).grown(1));
   const Rect area = snapped(reach).intersected(snapped(clip));
   const auto inverse = map.inverse();
-  if (area.empty() || !inverse) return;
+  if (area.empty() || part.intersected(area).empty() || !inverse) return;
 
   const Affine back = *inverse * Affine::translation({area.x, area.y});
   if (!fitsFixed({back.a, back.b, back.c, back.d, back.tx, back.ty})) return;
@@ -107,6 +118,7 @@ void blendBitmap(Bitmap& target, const Rect& clip, const Bitmap& source, const A
   }
 
   const Image to = view(target, area);
+  limit(to, area, part);
   if (paint.brightness < 1) {
     // Cut the picture's shape out of what lies below, then add its dimmed colours.
     composite(PIXMAN_OP_OUT_REVERSE, from, paint.opacity, to);
@@ -117,19 +129,21 @@ void blendBitmap(Bitmap& target, const Rect& clip, const Bitmap& source, const A
 }
 
 void blendColour(Bitmap& target, const Rect& clip, std::uint32_t colour, const Rect& box,
-                 const Affine& toTarget, Paint paint) {
+                 const Affine& toTarget, Paint paint, const Rect& part) {
   const Rect reach = upright(toTarget) ? toTarget(box) : toTarget(box).grown(1);
   const Rect area = snapped(reach).intersected(snapped(clip));
-  if (area.empty()) return;
+  if (area.empty() || part.intersected(area).empty()) return;
+  const Image to = view(target, area);
+  limit(to, area, part);
   if (upright(toTarget)) {
-    composite(PIXMAN_OP_OVER, solid(colour, paint), 1, view(target, area));
+    composite(PIXMAN_OP_OVER, solid(colour, paint), 1, to);
     return;
   }
   const Affine map = Affine::translation({-area.x, -area.y}) * toTarget;
   blendQuadrilateral(solid(colour, paint),
                      {map(Point{box.x, box.y}), map(Point{box.right(), box.y}),
                       map(Point{box.right(), box.bottom()}), map(Point{box.x, box.bottom()})},
-                     view(target, area));
+                     to);
 }
 
 }  // namespace latchkey::platform

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "platform/raster/codecs.h"
 #include "platform/raster/compositor.h"
@@ -48,9 +49,11 @@ std::string variantName(std::string name, auto... numbers) {
 
 }  // namespace
 
-RasterCanvas::RasterCanvas(const std::filesystem::path& assetsFolder, std::size_t cacheBytes)
+RasterCanvas::RasterCanvas(const std::filesystem::path& assetsFolder, std::size_t cacheBytes,
+                           unsigned threads)
     : frame_(static_cast<int>(kPage.width) * kPixelsPerUnit,
              static_cast<int>(kPage.height) * kPixelsPerUnit, true),
+      threads_(threads > 0 ? threads : std::clamp(std::thread::hardware_concurrency(), 1U, 8U)),
       cache_(cacheBytes),
       typeface_(assetsFolder / "NotoSans-Bold.ttf") {
   decodeInOneHeap();
@@ -58,9 +61,55 @@ RasterCanvas::RasterCanvas(const std::filesystem::path& assetsFolder, std::size_
 }
 
 void RasterCanvas::beginFrame() {
-  std::fill(frame_.pixels().begin(), frame_.pixels().end(), 0);
+  blends_.clear();
+  cleared_ = true;
   clip_ = kPage;
   cache_.forgetOrphans();
+}
+
+const Bitmap& RasterCanvas::frame() {
+  endFrame();
+  return frame_;
+}
+
+void RasterCanvas::endFrame() {
+  if (blends_.empty() && !cleared_) return;
+  const auto blendRows = [this](int top, int bottom) {
+    const auto rowStart = [this](int row) {
+      return frame_.pixels().begin() + static_cast<std::ptrdiff_t>(row) * frame_.width();
+    };
+    if (cleared_) std::fill(rowStart(top), rowStart(bottom), 0);
+    const Rect rows{0, 1.0 * top, 1.0 * frame_.width(), 1.0 * (bottom - top)};
+    for (const Blend& blend : blends_) {
+      if (blend.bitmap) {
+        blendBitmap(frame_, blend.clip, *blend.bitmap, blend.toFrame, blend.paint, rows);
+      } else {
+        blendColour(frame_, blend.clip, blend.colour, blend.box, blend.toFrame, blend.paint, rows);
+      }
+    }
+  };
+  // Bands of rows are blended side by side when there is enough to share out.
+  constexpr double kShared = 1 << 20;  // pixels
+  double pixels = 0;
+  for (const Blend& blend : blends_) {
+    const Rect reach = blend.toFrame(
+        blend.bitmap ? Rect{0, 0, 1.0 * blend.bitmap->width(), 1.0 * blend.bitmap->height()}
+                     : blend.box);
+    const Rect area = reach.intersected(blend.clip);
+    if (!area.empty()) pixels += area.width * area.height;
+  }
+  const int height = frame_.height();
+  const int bands = pixels < kShared ? 1 : static_cast<int>(threads_);
+  const int rows = (height + bands - 1) / bands;
+  {
+    std::vector<std::jthread> others;
+    for (int top = rows; top < height; top += rows) {
+      others.emplace_back(blendRows, top, std::min(height, top + rows));
+    }
+    blendRows(0, std::min(height, rows));
+  }
+  blends_.clear();
+  cleared_ = false;
 }
 
 void RasterCanvas::expect(std::span<const Picture* const> pictures) {
@@ -87,7 +136,7 @@ void RasterCanvas::expect(std::span<const Picture* const> pictures) {
 void RasterCanvas::drawPicture(const Picture& picture, const Rect& box, const Affine& toPage,
                                Paint paint) {
   if (!picture.asset || !shows(box, toPage, paint.opacity)) return;
-  place(*decoded(picture, halvingsFor(picture, box, toPage)), box, toPage, paint);
+  place(decoded(picture, halvingsFor(picture, box, toPage)), box, toPage, paint);
 }
 
 void RasterCanvas::drawGlow(const Picture& picture, const Rect& box, const Affine& toPage,
@@ -107,7 +156,7 @@ void RasterCanvas::drawGlow(const Picture& picture, const Rect& box, const Affin
                  variantName("glow", halvings, radius, glow.colour, glow.strength, glow.quality),
                  [&] { return halo(*source, glow, radius); });
   const Point margin = pixel * ((bitmap->width() - source->width()) / 2.0);
-  place(*bitmap,
+  place(bitmap,
         Rect::between(Point{box.x, box.y} - margin, Point{box.right(), box.bottom()} + margin),
         toPage, {glow.opacity});
 }
@@ -130,12 +179,12 @@ void RasterCanvas::drawText(std::string_view text, const TextStyle& style, const
   double left = box.x;
   if (style.align == Align::centre) left = box.centre().x - width / 2;
   if (style.align == Align::right) left = box.right() - width;
-  place(*bitmap, {left, box.centre().y - height / 2, width, height}, toPage, paint);
+  place(bitmap, {left, box.centre().y - height / 2, width, height}, toPage, paint);
 }
 
 void RasterCanvas::fill(std::uint32_t colour, const Rect& box, const Affine& toPage, Paint paint) {
   if (!shows(box, toPage, paint.opacity)) return;
-  blendColour(frame_, kPageToFrame(clip_), colour, box, kPageToFrame * toPage, paint);
+  blends_.push_back({nullptr, colour, box, kPageToFrame * toPage, paint, kPageToFrame(clip_)});
 }
 
 void RasterCanvas::setClip(const std::optional<Rect>& pageArea) {
@@ -152,10 +201,13 @@ bool RasterCanvas::shows(const Rect& box, const Affine& toPage, double opacity) 
   return opacity > 0 && toPage(box).overlaps(clip_);
 }
 
-void RasterCanvas::place(const Bitmap& bitmap, const Rect& box, const Affine& toPage, Paint paint) {
-  if (bitmap.empty()) return;
-  const Affine toBox{box.width / bitmap.width(), 0, 0, box.height / bitmap.height(), box.x, box.y};
-  blendBitmap(frame_, kPageToFrame(clip_), bitmap, kPageToFrame * toPage * toBox, paint);
+void RasterCanvas::place(std::shared_ptr<const Bitmap> bitmap, const Rect& box,
+                         const Affine& toPage, Paint paint) {
+  if (bitmap->empty()) return;
+  const Affine toBox{box.width / bitmap->width(),   0,     0,
+                     box.height / bitmap->height(), box.x, box.y};
+  const Rect clip = kPageToFrame(clip_);
+  blends_.push_back({std::move(bitmap), 0, {}, kPageToFrame * toPage * toBox, paint, clip});
 }
 
 }  // namespace latchkey::platform

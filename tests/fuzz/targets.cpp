@@ -185,7 +185,16 @@ void manifest(Input input) {
   // Nothing is drawn here, so the pictures need only be there.
   pack::ZipEntries files{{"manifest.json", edited.dump()}};
   for (size_t index = 0; index < base.manifest["pictures"].size(); ++index) {
-    files.emplace_back("pictures/" + std::to_string(index) + ".webp", "");
+    const json& picture = base.manifest["pictures"][index];
+    const std::string name = "pictures/" + std::to_string(index);
+    if (picture.size() < 7) {
+      files.emplace_back(name + ".webp", "");
+      continue;
+    }
+    const int rows = picture[6];
+    for (int band = 0; band * rows < picture[1].get<int>(); ++band) {
+      files.emplace_back(name + "-" + std::to_string(band) + ".webp", "");
+    }
   }
   loadAndPlay(pack::zipped(files), seed);
 }

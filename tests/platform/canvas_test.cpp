@@ -24,19 +24,35 @@ MATCHER_P(IsNear, colour, "") {
 
 class CanvasTest : public testing::Test {
  protected:
-  // A square picture whose pixels `argb` gives.
-  Picture picture(int side, const std::function<std::uint32_t(int x, int y)>& argb) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side);
-    for (int i = 0; i < side * side; ++i) pixels[i] = argb(i % side, i / side);
+  // A picture whose pixels `argb` gives.
+  Picture picture(int width, int height, const std::function<std::uint32_t(int x, int y)>& argb) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int i = 0; i < width * height; ++i) pixels[i] = argb(i % width, i / width);
     std::uint8_t* encoded = nullptr;
     const std::size_t size = WebPEncodeLosslessBGRA(
-        reinterpret_cast<const std::uint8_t*>(pixels.data()), side, side, side * 4, &encoded);
+        reinterpret_cast<const std::uint8_t*>(pixels.data()), width, height, width * 4, &encoded);
     const Owned<std::uint8_t, WebPFree> owner(encoded);
     const auto read = [this, file = std::string(encoded, encoded + size)] {
       ++reads;
       return file;
     };
-    return {std::make_shared<Asset>(Asset{read}), side, side};
+    return {std::make_shared<Asset>(Asset{read}), width, height};
+  }
+  Picture picture(int side, const std::function<std::uint32_t(int x, int y)>& argb) {
+    return picture(side, side, argb);
+  }
+  // A picture in bands of `rows`, each its own file, whose pixels `argb` gives.
+  Picture banded(int width, int height, int rows,
+                 const std::function<std::uint32_t(int x, int y)>& argb) {
+    Picture whole{nullptr, width, height, {}, rows};
+    for (int top = 0; top < height; top += rows) {
+      const int start = top == 0 ? 0 : top - kBandLeadRows;
+      const Picture band = picture(width, std::min(top + rows, height) - start,
+                                   [&](int x, int y) { return argb(x, start + y); });
+      whole.bands.push_back(band.asset);
+    }
+    whole.asset = whole.bands.front();
+    return whole;
   }
   Picture plain(int side, std::uint32_t colour) {
     return picture(side, [=](int, int) { return kOpaque | colour; });
@@ -45,10 +61,10 @@ class CanvasTest : public testing::Test {
     return picture(side, [](int x, int) { return kOpaque | (x % 2 == 0 ? kWhite : kBlack); });
   }
 
-  std::uint32_t pixel(int x, int y) const { return canvas.frame().at(x, y) & kWhite; }
+  std::uint32_t pixel(int x, int y) { return canvas.frame().at(x, y) & kWhite; }
 
   // The bounds, on the page, of all that is not black.
-  Rect inked() const {
+  Rect inked() {
     Rect bounds;
     for (int y = 0; y < canvas.frame().height(); ++y) {
       for (int x = 0; x < canvas.frame().width(); ++x) {
@@ -59,7 +75,7 @@ class CanvasTest : public testing::Test {
   }
 
   static constexpr std::size_t kBudget = 100'000;
-  RasterCanvas canvas{LATCHKEY_BUILD_DIR "/assets", kBudget};
+  RasterCanvas canvas{LATCHKEY_BUILD_DIR "/assets", kBudget, 8};
   int reads = 0;
 };
 
@@ -132,6 +148,67 @@ TEST_F(CanvasTest, BadPicturesAndWildMapsDrawNothing) {
     canvas.fill(kRed, {0, 0, 10, 10}, wild, {});
   }
   EXPECT_TRUE(inked().empty());
+}
+
+TEST_F(CanvasTest, APictureInBandsIsDrawnWhole) {
+  // Each row has a colour of its own, and the last band is shorter.
+  const auto rows = [](int x, int y) { return y < 40 && x < 24 ? kOpaque | (y * 0x060503) : 0; };
+  for (const bool expected : {false, true}) {
+    const Picture picture = banded(30, 40, 16, rows);
+    canvas.beginFrame();
+    if (expected) canvas.expect(std::array{&picture});
+    canvas.drawPicture(picture, {0, 0, 15, 20}, {}, {});
+    for (int y = 0; y < 42; ++y) {
+      ASSERT_EQ(pixel(23, y), rows(23, y) & kWhite) << y;
+      ASSERT_EQ(pixel(24, y), kBlack);
+    }
+  }
+}
+
+TEST_F(CanvasTest, BandsThatDoNotMakeUpTheirPictureDrawNothing) {
+  const auto colour = [](int, int) { return kOpaque | kRed; };
+  const std::string damaged = plain(8, kRed).asset->read();
+  const auto broken = [&](const std::function<void(Picture&)>& harm) {
+    Picture picture = banded(8, 40, 16, colour);
+    harm(picture);
+    return picture;
+  };
+  const std::vector<std::pair<const char*, Picture>> cases{
+      {"a band too few", broken([](Picture& p) { p.bands.pop_back(); })},
+      {"a band too many", broken([&](Picture& p) { p.bands.push_back(p.bands.back()); })},
+      {"higher bands", broken([](Picture& p) { p.bandRows = 32; })},
+      {"no height", broken([](Picture& p) { p.bandRows = 0; })},
+      {"a band of other rows", broken([&](Picture& p) { p.bands[1] = p.bands[2]; })},
+      {"a damaged band", broken([&](Picture& p) {
+         p.bands[2] = std::make_shared<Asset>(Asset{[&] { return damaged.substr(0, 20); }});
+       })},
+      {"another identity", broken([&](Picture& p) { p.asset = plain(8, kRed).asset; })},
+      {"a missing band", broken([](Picture& p) { p.bands[1] = nullptr; })}};
+  for (const auto& [harm, picture] : cases) {
+    for (const bool expected : {false, true}) {
+      canvas.beginFrame();
+      if (expected) canvas.expect(std::array{&picture});
+      canvas.drawPicture(picture, {0, 0, 4, 20}, {}, {});
+      EXPECT_TRUE(inked().empty()) << harm << (expected ? ", decoded beforehand" : "");
+    }
+  }
+}
+
+TEST_F(CanvasTest, AFrameBlendedInBandsSideBySideIsTheFrameOfOneThread) {
+  const Picture marked = picture(64, [](int x, int y) { return x < y ? 0xC0400000 : 0x80008080; });
+  RasterCanvas alone{LATCHKEY_BUILD_DIR "/assets", kBudget, 1};
+  const auto draw = [&](RasterCanvas& on) {
+    on.beginFrame();
+    on.drawPicture(marked, kPage, {}, {});
+    on.setClip(Rect{31.3, 67.7, 500, 301.1});
+    on.drawPicture(marked, {0, 0, 300, 300}, Affine::translation({400, 0}) * Affine::rotation(37),
+                   {.opacity = 0.7, .brightness = 0.6});
+    on.fill(kBlue, {-50, -50, 100, 100}, Affine::translation({200, 240}) * Affine::rotation(20),
+            {.opacity = 0.5});
+    on.drawText("banded", {.size = 60}, {100, 200, 300, 80}, {}, {});
+    return std::vector(on.frame().pixels().begin(), on.frame().pixels().end());
+  };
+  EXPECT_TRUE(draw(alone) == draw(canvas));
 }
 
 TEST_F(CanvasTest, TheCacheKeepsRecentPicturesWithinItsBudget) {

@@ -140,6 +140,7 @@ void Driver::settle() {
 void Driver::draw() {
   canvas_.beginFrame();
   game_.draw(canvas_);
+  canvas_.endFrame();
 }
 
 void Driver::shot(const std::filesystem::path& file) {

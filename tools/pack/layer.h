@@ -31,10 +31,13 @@ struct Layer {
 };
 
 struct BakedPicture {
-  std::string webp;  // empty when nothing was painted
-  Point corner;      // in the units of the clip
-  Rect pixels;       // its size
-  Rect solid;        // in pixels
+  // The WebP file, or a file for each band of rows of a large picture (see platform::Picture);
+  // none when nothing was painted.
+  std::vector<std::string> webp;
+  int bandRows = 0;
+  Point corner;  // in the units of the clip
+  Rect pixels;   // its size
+  Rect solid;    // in pixels
 };
 
 }  // namespace latchkey::pack

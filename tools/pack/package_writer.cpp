@@ -55,12 +55,22 @@ size_t PackageWriter::symbolIndex(const Draft& draft, Json children) {
 }
 
 size_t PackageWriter::pictureIndex(const BakedPicture& picture) {
-  const auto [entry, isNew] = pictureIndices_.emplace(picture.webp, pictureIndices_.size());
-  if (isNew) {
-    manifest_["pictures"].push_back({picture.pixels.width, picture.pixels.height, picture.solid.x,
-                                     picture.solid.y, picture.solid.width, picture.solid.height});
-    files_.emplace_back("pictures/" + std::to_string(entry->second) + ".webp", picture.webp);
+  std::string key = std::to_string(picture.bandRows);
+  for (const std::string& file : picture.webp) key += ' ' + file;
+  const auto [entry, isNew] = pictureIndices_.emplace(std::move(key), pictureIndices_.size());
+  if (!isNew) return entry->second;
+  Json numbers = {picture.pixels.width, picture.pixels.height, picture.solid.x,
+                  picture.solid.y,      picture.solid.width,   picture.solid.height};
+  const std::string name = "pictures/" + std::to_string(entry->second);
+  if (picture.webp.size() == 1) {
+    files_.emplace_back(name + ".webp", picture.webp.front());
+  } else {
+    numbers.push_back(picture.bandRows);
+    for (size_t band = 0; band < picture.webp.size(); ++band) {
+      files_.emplace_back(name + "-" + std::to_string(band) + ".webp", picture.webp[band]);
+    }
   }
+  manifest_["pictures"].push_back(std::move(numbers));
   return entry->second;
 }
 

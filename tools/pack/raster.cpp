@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 
+#include "runtime/package.h"
 #include "tools/pack/extent.h"
 #include "tools/pack/label.h"
 #include "tools/pack/words.h"
@@ -127,30 +128,34 @@ Rect pixelsOver(const Sheet& sheet, unsigned alpha) {
   return all.empty() ? Rect{} : all;
 }
 
-std::string encode(const Sheet& sheet, const Rect& part) {
-  const auto data = sheet.data();
-  for (std::uint32_t& pixel : data) {
-    const std::uint32_t alpha = pixel >> 24U;
-    if (alpha == 0 || alpha == 255) continue;
-    const auto straight = [&](unsigned shift) {
-      return std::min(255U, (((pixel >> shift) & 0xFFU) * 255 + alpha / 2) / alpha) << shift;
-    };
-    pixel = alpha << 24U | straight(16) | straight(8) | straight(0);
-  }
-  constexpr double kLargePicture = 250'000;  // pixels
+// A large picture is cut into bands of about this many pixels, which are decoded side by side.
+constexpr double kBandPixels = 200'000;
+constexpr double kLargePicture = 250'000;  // pixels
+
+// The height of each band, or 0 to keep the picture whole. Bands start on the rows where the
+// encoder's blocks do, so that a cut falls where a block edge would be anyway.
+int bandRowsFor(const Rect& part) {
+  const double bands = std::ceil(part.width * part.height / kBandPixels);
+  const auto step = static_cast<double>(runtime::kBandRows);
+  const double rows = std::ceil(part.height / bands / step) * step;
+  return bands > 1 && rows < part.height ? static_cast<int>(rows) : 0;
+}
+
+std::string encodeRows(const std::span<std::uint32_t> data, int stride, const Rect& part,
+                       float quality) {
   WebPConfig config;
   WebPPicture picture;
   WebPMemoryWriter writer;
   WebPMemoryWriterInit(&writer);
   bool encoded = WebPConfigInit(&config) != 0 && WebPPictureInit(&picture) != 0;
   if (encoded) {
-    config.quality = part.width * part.height > kLargePicture ? 76 : 82;
+    config.quality = quality;
     config.use_sharp_yuv = 1;
     picture.use_argb = 1;
     picture.width = static_cast<int>(part.width);
     picture.height = static_cast<int>(part.height);
-    picture.argb = &data[static_cast<size_t>(part.y * sheet.width() + part.x)];
-    picture.argb_stride = sheet.width();
+    picture.argb = &data[static_cast<size_t>(part.y * stride + part.x)];
+    picture.argb_stride = stride;
     picture.writer = WebPMemoryWrite;
     picture.custom_ptr = &writer;
     encoded = WebPEncode(&config, &picture) != 0;
@@ -160,6 +165,30 @@ std::string encode(const Sheet& sheet, const Rect& part) {
   WebPMemoryWriterClear(&writer);
   if (!encoded) throw std::runtime_error("a picture could not be encoded");
   return webp;
+}
+
+// The picture's files, and the height of its bands.
+std::pair<std::vector<std::string>, int> encode(const Sheet& sheet, const Rect& part) {
+  const auto data = sheet.data();
+  for (std::uint32_t& pixel : data) {
+    const std::uint32_t alpha = pixel >> 24U;
+    if (alpha == 0 || alpha == 255) continue;
+    const auto straight = [&](unsigned shift) {
+      return std::min(255U, (((pixel >> shift) & 0xFFU) * 255 + alpha / 2) / alpha) << shift;
+    };
+    pixel = alpha << 24U | straight(16) | straight(8) | straight(0);
+  }
+  const float quality = part.width * part.height > kLargePicture ? 76 : 82;
+  const int rows = bandRowsFor(part);
+  if (rows == 0) return {{encodeRows(data, sheet.width(), part, quality)}, 0};
+  std::vector<std::string> bands;
+  for (double top = 0; top < part.height; top += rows) {
+    const double lead = top == 0 ? 0 : platform::kBandLeadRows;
+    const Rect band{part.x, part.y + top - lead, part.width,
+                    lead + std::min<double>(rows, part.height - top)};
+    bands.push_back(encodeRows(data, sheet.width(), band, quality));
+  }
+  return {std::move(bands), rows};
 }
 
 }  // namespace
@@ -176,8 +205,15 @@ BakedPicture rasterise(const Layer& layer, const Resources& resources) {
   if (ink.empty()) return {};
   const Rect solid = pixelsOver(sheet, kSolidAlpha);
   const Point corner{ink.x, ink.y};
-  return {encode(sheet, ink), Point{sheet.box().x, sheet.box().y} + corner * (1.0 / kPixelsPerUnit),
+  auto [files, bandRows] = encode(sheet, ink);
+  return {std::move(files), bandRows,
+          Point{sheet.box().x, sheet.box().y} + corner * (1.0 / kPixelsPerUnit),
           ink.moved(corner * -1), (solid.empty() ? ink : solid).moved(corner * -1)};
+}
+
+bool mayBeBanded(const Rect& box) {
+  const auto across = [](double units) { return std::ceil(units * kPixelsPerUnit) + 1; };
+  return bandRowsFor({0, 0, across(box.width), across(box.height)}) > 0;
 }
 
 }  // namespace latchkey::pack
