@@ -29,6 +29,8 @@ struct Picture {
 struct Paint {
   double opacity = 1;
   double brightness = 1;  // 0 is black, 1 the picture's own colours
+
+  friend bool operator==(const Paint&, const Paint&) = default;
 };
 
 // A halo round a picture's opaque pixels.

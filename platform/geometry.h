@@ -76,6 +76,8 @@ struct Affine {
 
   Point operator()(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 
+  friend bool operator==(const Affine&, const Affine&) = default;
+
   // The upright bounds of the mapped rectangle.
   Rect operator()(const Rect& r) const {
     if (r.empty()) return {};

@@ -88,19 +88,39 @@ void blendQuadrilateral(const Image& colour, const std::array<Point, 4>& corners
                              halves.size(), halves.data());
 }
 
+bool isUnscaled(const Affine& toTarget) {
+  return upright(toTarget) && nearly(toTarget.a, 1) && nearly(toTarget.d, 1);
+}
+
+// An unscaled upright source lands on whole pixels.
+Affine placed(const Affine& toTarget) {
+  return isUnscaled(toTarget)
+             ? Affine::translation({nearestWhole(toTarget.tx), nearestWhole(toTarget.ty)})
+             : toTarget;
+}
+
 }  // namespace
+
+Rect bitmapReach(const Bitmap& source, const Affine& toTarget, const Rect& clip) {
+  if (source.empty()) return {};
+  const Affine map = placed(toTarget);
+  // An upright picture has hard edges, so that neighbours meet without a seam. A turned one fades
+  // out over a pixel, so that its edges show no steps.
+  const Rect reach = upright(map) ? map(bounds(source)) : map(bounds(source).grown(1));
+  return snapped(reach).intersected(snapped(clip));
+}
+
+Rect colourReach(const Rect& box, const Affine& toTarget, const Rect& clip) {
+  const Rect reach = upright(toTarget) ? toTarget(box) : toTarget(box).grown(1);
+  return snapped(reach).intersected(snapped(clip));
+}
 
 void blendBitmap(Bitmap& target, const Rect& clip, const Bitmap& source, const Affine& toTarget,
                  Paint paint, const Rect& part) {
   if (source.empty()) return;
-  const bool unscaled = upright(toTarget) && nearly(toTarget.a, 1) && nearly(toTarget.d, 1);
-  const Affine map =
-      unscaled ? Affine::translation({nearestWhole(toTarget.tx), nearestWhole(toTarget.ty)})
-               : toTarget;
-  // An upright picture has hard edges, so that neighbours meet without a seam. A turned one fades
-  // out over a pixel, so that its edges show no steps.
-  const Rect reach = upright(map) ? map(bounds(source)) : map(bounds(source).grown(1));
-  const Rect area = snapped(reach).intersected(snapped(clip));
+  const bool unscaled = isUnscaled(toTarget);
+  const Affine map = placed(toTarget);
+  const Rect area = bitmapReach(source, toTarget, clip);
   const auto inverse = map.inverse();
   if (area.empty() || part.intersected(area).empty() || !inverse) return;
 
@@ -130,8 +150,7 @@ void blendBitmap(Bitmap& target, const Rect& clip, const Bitmap& source, const A
 
 void blendColour(Bitmap& target, const Rect& clip, std::uint32_t colour, const Rect& box,
                  const Affine& toTarget, Paint paint, const Rect& part) {
-  const Rect reach = upright(toTarget) ? toTarget(box) : toTarget(box).grown(1);
-  const Rect area = snapped(reach).intersected(snapped(clip));
+  const Rect area = colourReach(box, toTarget, clip);
   if (area.empty() || part.intersected(area).empty()) return;
   const Image to = view(target, area);
   limit(to, area, part);

@@ -15,6 +15,10 @@ inline constexpr Rect kEverywhere{-1e9, -1e9, 2e9, 2e9};
 
 // `toTarget` maps the source's pixels. An unscaled upright source lands on whole pixels; any other
 // is filtered.
+// The whole pixels that such a blend can change.
+Rect bitmapReach(const Bitmap& source, const Affine& toTarget, const Rect& clip);
+Rect colourReach(const Rect& box, const Affine& toTarget, const Rect& clip);
+
 void blendBitmap(Bitmap& target, const Rect& clip, const Bitmap& source, const Affine& toTarget,
                  Paint paint, const Rect& part = kEverywhere);
 

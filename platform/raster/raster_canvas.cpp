@@ -74,17 +74,75 @@ const Bitmap& RasterCanvas::frame() {
 
 void RasterCanvas::endFrame() {
   if (blends_.empty() && !cleared_) return;
-  const auto blendRows = [this](int top, int bottom) {
-    const auto rowStart = [this](int row) {
-      return frame_.pixels().begin() + static_cast<std::ptrdiff_t>(row) * frame_.width();
-    };
-    if (cleared_) std::fill(rowStart(top), rowStart(bottom), 0);
-    const Rect rows{0, 1.0 * top, 1.0 * frame_.width(), 1.0 * (bottom - top)};
+  // After a cleared start the frame is drawn afresh where it differs from the one on show; what is
+  // drawn without one goes over the frame as it stands.
+  Rect area;
+  if (cleared_) {
+    area = changedSinceShown();
+    shown_.clear();
+  } else {
+    for (const Blend& blend : blends_) area = area.united(reach(blend));
+  }
+  blendOnFrame(area, cleared_);
+  for (const Blend& blend : blends_) {
+    shown_.push_back({blend.bitmap, blend.bitmap != nullptr, blend.colour, blend.box, blend.toFrame,
+                      blend.paint, blend.clip, reach(blend)});
+  }
+  changed_ = area;
+  blends_.clear();
+  cleared_ = false;
+}
+
+bool RasterCanvas::Shown::operator==(const Blend& blend) const {
+  const bool sameBitmap = blend.bitmap ? isBitmap && !bitmap.owner_before(blend.bitmap) &&
+                                             !blend.bitmap.owner_before(bitmap)
+                                       : !isBitmap;
+  return sameBitmap && colour == blend.colour && box == blend.box && toFrame == blend.toFrame &&
+         paint == blend.paint && clip == blend.clip;
+}
+
+Rect RasterCanvas::reach(const Blend& blend) const {
+  const Rect reach = blend.bitmap ? bitmapReach(*blend.bitmap, blend.toFrame, blend.clip)
+                                  : colourReach(blend.box, blend.toFrame, blend.clip);
+  return reach.intersected({0, 0, 1.0 * frame_.width(), 1.0 * frame_.height()});
+}
+
+Rect RasterCanvas::changedSinceShown() const {
+  // Pixels that only the blends of an alike start and end reach come out as they are.
+  std::size_t start = 0;
+  while (start < blends_.size() && start < shown_.size() && shown_[start] == blends_[start]) {
+    ++start;
+  }
+  std::size_t end = 0;
+  while (end < blends_.size() - start && end < shown_.size() - start &&
+         shown_[shown_.size() - 1 - end] == blends_[blends_.size() - 1 - end]) {
+    ++end;
+  }
+  Rect area;
+  for (std::size_t i = start; i < shown_.size() - end; ++i) area = area.united(shown_[i].reach);
+  for (std::size_t i = start; i < blends_.size() - end; ++i) area = area.united(reach(blends_[i]));
+  return area;
+}
+
+void RasterCanvas::blendOnFrame(const Rect& area, bool clear) {
+  if (area.empty()) return;
+  const auto blendRows = [&](int top, int bottom) {
+    const Rect part = area.intersected({0, 1.0 * top, 1.0 * frame_.width(), 1.0 * (bottom - top)});
+    if (part.empty()) return;
+    if (clear) {
+      for (int row = static_cast<int>(part.y); row < static_cast<int>(part.bottom()); ++row) {
+        const auto start =
+            frame_.pixels().begin() + static_cast<std::ptrdiff_t>(row) * frame_.width();
+        std::fill(start + static_cast<std::ptrdiff_t>(part.x),
+                  start + static_cast<std::ptrdiff_t>(part.right()), 0);
+      }
+    }
     for (const Blend& blend : blends_) {
+      if (!reach(blend).overlaps(part)) continue;
       if (blend.bitmap) {
-        blendBitmap(frame_, blend.clip, *blend.bitmap, blend.toFrame, blend.paint, rows);
+        blendBitmap(frame_, blend.clip, *blend.bitmap, blend.toFrame, blend.paint, part);
       } else {
-        blendColour(frame_, blend.clip, blend.colour, blend.box, blend.toFrame, blend.paint, rows);
+        blendColour(frame_, blend.clip, blend.colour, blend.box, blend.toFrame, blend.paint, part);
       }
     }
   };
@@ -92,24 +150,18 @@ void RasterCanvas::endFrame() {
   constexpr double kShared = 1 << 20;  // pixels
   double pixels = 0;
   for (const Blend& blend : blends_) {
-    const Rect reach = blend.toFrame(
-        blend.bitmap ? Rect{0, 0, 1.0 * blend.bitmap->width(), 1.0 * blend.bitmap->height()}
-                     : blend.box);
-    const Rect area = reach.intersected(blend.clip);
-    if (!area.empty()) pixels += area.width * area.height;
+    const Rect inside = reach(blend).intersected(area);
+    if (!inside.empty()) pixels += inside.width * inside.height;
   }
-  const int height = frame_.height();
+  const int top = static_cast<int>(area.y);
+  const int height = static_cast<int>(area.height);
   const int bands = pixels < kShared ? 1 : static_cast<int>(threads_);
   const int rows = (height + bands - 1) / bands;
-  {
-    std::vector<std::jthread> others;
-    for (int top = rows; top < height; top += rows) {
-      others.emplace_back(blendRows, top, std::min(height, top + rows));
-    }
-    blendRows(0, std::min(height, rows));
+  std::vector<std::jthread> others;
+  for (int band = top + rows; band < top + height; band += rows) {
+    others.emplace_back(blendRows, band, std::min(top + height, band + rows));
   }
-  blends_.clear();
-  cleared_ = false;
+  blendRows(top, std::min(top + height, top + rows));
 }
 
 void RasterCanvas::expect(std::span<const Picture* const> pictures) {

@@ -55,10 +55,16 @@ class EventLoop {
 
   void showFrame() {
     nextFrame_ = Clock::now() + framePeriod();
-    exposed_ = false;
     front_.canvas.beginFrame();
     application_.draw(front_.canvas);
-    front_.window.present(front_.canvas.frame());
+    const Bitmap& frame = front_.canvas.frame();
+    // A frame that changed nothing is not shown again, unless the window lost its picture.
+    if (exposed_) {
+      front_.window.present(frame, {0, 0, 1.0 * frame.width(), 1.0 * frame.height()});
+    } else if (!front_.canvas.changed().empty()) {
+      front_.window.present(frame, front_.canvas.changed());
+    }
+    exposed_ = false;
   }
 
   // A little short, so that where presenting waits for the display, the display sets the pace.

@@ -118,14 +118,22 @@ void SdlWindow::setHandCursor(bool hand) {
   if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
 }
 
-void SdlWindow::present(const Bitmap& frame) {
+void SdlWindow::present(const Bitmap& frame, const Rect& changed) {
   SDL_Renderer* renderer = parts_->renderer.get();
+  Rect update = changed.intersected({0, 0, 1.0 * frame.width(), 1.0 * frame.height()});
   if (!parts_->texture) {
     parts_->texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888,
                                             SDL_TEXTUREACCESS_STATIC, frame.width(),
                                             frame.height()));
+    update = {0, 0, 1.0 * frame.width(), 1.0 * frame.height()};
   }
-  SDL_UpdateTexture(parts_->texture.get(), nullptr, frame.pixels().data(), frame.rowBytes());
+  if (!update.empty()) {
+    const SDL_Rect area{static_cast<int>(update.x), static_cast<int>(update.y),
+                        static_cast<int>(update.width), static_cast<int>(update.height)};
+    SDL_UpdateTexture(parts_->texture.get(), &area,
+                      &frame.pixels()[static_cast<std::size_t>(area.y) * frame.width() + area.x],
+                      frame.rowBytes());
+  }
   SDL_RenderCopy(renderer, parts_->texture.get(), nullptr, nullptr);
   SDL_RenderPresent(renderer);
 }

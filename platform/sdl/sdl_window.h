@@ -17,8 +17,9 @@ class SdlWindow {
 
   void setIcon(const Picture& icon);
   void setHandCursor(bool hand);
-  // `frame` is opaque and of the same size every time.
-  void present(const Bitmap& frame);
+  // `frame` is opaque and of the same size every time; only its pixels in `changed` (whole
+  // pixels) are new since the last one, unless the window's own picture was lost.
+  void present(const Bitmap& frame, const Rect& changed);
 
   // In the units of mouse positions, which on a high-DPI display are not pixels.
   Point size() const;

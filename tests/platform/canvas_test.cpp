@@ -251,5 +251,44 @@ TEST_F(CanvasTest, TextIsAlignedInItsBoxAndShrunkToFit) {
   EXPECT_GT(shrunk.width, 100);
 }
 
+TEST_F(CanvasTest, AFrameRedrawsOnlyWhatChangedAndEndsAsIfDrawnAfresh) {
+  const Picture marked = picture(64, [](int x, int y) { return x < y ? 0xC0400000 : 0x80008080; });
+  const Picture red = plain(16, kRed);
+  const Picture blue = plain(16, kBlue);
+  struct Scene {
+    const char* clock;
+    const Picture* badge;
+    double turn;
+    bool cover;
+  };
+  const auto draw = [&](RasterCanvas& on, const Scene& scene) {
+    on.beginFrame();
+    on.drawPicture(marked, kPage, {}, {});
+    on.drawText(scene.clock, {.size = 20}, {350, 10, 100, 30}, {}, {});
+    on.drawPicture(*scene.badge, {600, 300, 40, 40}, {}, {});
+    on.drawPicture(marked, {-20, -20, 40, 40},
+                   Affine::translation({200, 300}) * Affine::rotation(scene.turn),
+                   {.opacity = 0.8});
+    if (scene.cover) on.fill(kWhite, {100, 100, 200, 100}, {}, {.opacity = 0.5});
+    return std::vector(on.frame().pixels().begin(), on.frame().pixels().end());
+  };
+  // Each scene follows the one before on the same canvas, and must match a canvas that draws it
+  // alone: a new text, a picture of a new identity, a turn, a blend more and a blend fewer.
+  const std::vector<Scene> scenes{{"00:01", &red, 0, false},  {"00:02", &red, 0, false},
+                                  {"00:02", &blue, 0, false}, {"00:02", &blue, 30, false},
+                                  {"00:02", &blue, 30, true}, {"00:03", &red, 30, false}};
+  for (const Scene& scene : scenes) {
+    RasterCanvas fresh{LATCHKEY_BUILD_DIR "/assets", kBudget, 1};
+    EXPECT_TRUE(draw(canvas, scene) == draw(fresh, scene)) << scene.clock << " " << scene.turn;
+  }
+  draw(canvas, scenes[0]);
+  draw(canvas, scenes[1]);
+  const Rect clockPixels{700, 20, 200, 60};
+  EXPECT_EQ(canvas.changed().intersected(clockPixels), canvas.changed());
+  EXPECT_FALSE(canvas.changed().empty());
+  draw(canvas, scenes[1]);
+  EXPECT_TRUE(canvas.changed().empty());
+}
+
 }  // namespace
 }  // namespace latchkey::platform
