@@ -46,7 +46,7 @@ TEST(Level9, TheGridCabinetOpensWithTheSecondGridInEitherOrder) {
 }
 
 // The key's target sends the player to the boat hall at the end of its turn; one who leaves it
-// by the back button before then finds the sea door opening all the same.
+// by the back button before then finds the sea door opening all the same, and untouchable.
 TEST(Level9, TheSeaDoorOpensThoughTheKeysTurnIsCutShort) {
   Playthrough game(9);
   game.playUpTo("zoom22");
@@ -64,7 +64,11 @@ TEST(Level9, TheSeaDoorOpensThoughTheKeysTurnIsCutShort) {
   ASSERT_EQ(game.hands.label(), "zoom22");
   EXPECT_TRUE(game.hands.isSet("obj_hit2"));
 
-  game.hands.tap("backbtn");
+  game.hands.run("tap" + written(game.hands.pointOn("backbtn")));
+  ASSERT_EQ(game.hands.label(), "main5");
+  // The door takes the input away while it swings.
+  game.hands.run("wait 500");
+  EXPECT_TRUE(game.hands.state()["locked"]);
   game.hands.run("settle");
   EXPECT_TRUE(game.walker.finished());
 }
