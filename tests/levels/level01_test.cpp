@@ -16,6 +16,40 @@ class Level1 : public testing::Test {
   Playthrough game{1};
 };
 
+// Each mark of the magnifier lies on the one thing that it is named after. A name that several
+// things share marks the wrong one: the hall's knocker places were once marked on the bell
+// cupboard.
+TEST_F(Level1, TheMagnifierMarksWhatEachMarkStandsFor) {
+  for (const std::string room : {"main1", "main2", "main3", "main4"}) {
+    game.playUpTo(room);
+    const Point button = game.hands.pointOn("highlighter/mc");
+    run("tap" + at(button));
+    run("wait 200");
+    const nlohmann::json elements = game.hands.state()["elements"];
+    const auto called = [&elements](const std::string& name) {
+      std::vector<Rect> found;
+      for (const auto& element : elements) {
+        const auto& box = element["bounds"];
+        if (element["path"].get<std::string>().ends_with("/" + name))
+          found.push_back({box[0], box[1], box[2], box[3]});
+      }
+      return found;
+    };
+    int shown = 0;
+    for (const runtime::Marker& marker : game.walker.rules().view(room)->markers) {
+      const std::vector<Rect> marks = called(marker.name);
+      if (marks.empty() || marks[0].width == 0) continue;
+      ++shown;
+      const std::vector<Rect> things = called(marker.over);
+      ASSERT_EQ(things.size(), 1) << marker.name << " in " << room << " marks " << marker.over;
+      EXPECT_TRUE(things[0].contains(marks[0].centre()))
+          << marker.name << " in " << room << " misses " << marker.over;
+    }
+    EXPECT_GT(shown, 0) << room;
+    run("settle");
+  }
+}
+
 // The walker would find its own way round by the back button, so only this sees that the last
 // diamond itself takes the player back to the gallery, with its door open.
 TEST_F(Level1, TheLastDiamondLeadsBackToTheGalleryOnceItHasSettled) {
