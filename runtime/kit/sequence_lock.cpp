@@ -20,6 +20,8 @@ SequenceLock::Rules SequenceLock::read(const Field& field, Phase& phase) {
   rules.prefix = field["prefix"].textOr("s");
   rules.showsProgress = field["progress"].isTrue();
   rules.latches = field["latches"].isTrue();
+  const Field silent = field["silent"];
+  rules.silent = silent.present() ? silent.isTrue() : rules.latches;
   phase.addParts(rules.prefix, static_cast<size_t>(rules.buttons), rules.latches ? 2 : 1,
                  Part::Use::touched);
   if (rules.showsProgress) phase.parts.push_back({"m1", static_cast<int>(rules.order.size()) + 1});
@@ -42,11 +44,8 @@ void SequenceLock::startfun() {
 }
 
 void SequenceLock::clickFun4(int k) {
-  if (rules_.latches) {
-    showFrame(rules_.prefix, k, 2);
-  } else {
-    scene().playsound("but2");
-  }
+  if (rules_.latches) showFrame(rules_.prefix, k, 2);
+  if (!rules_.silent) scene().playsound("but2");
   const bool due = k == rules_.order[cont - 1] && prerequisiteHolds();
   cont = due ? cont + 1 : 1;
   showProgress(cont - 1);

@@ -13,7 +13,8 @@ class SequenceLock : public Puzzle {
     int buttons = 0;
     std::string prefix;
     bool showsProgress = false;  // on the clip m1
-    bool latches = false;        // a pressed button stays down, in silence, until a wrong press
+    bool latches = false;        // a pressed button stays down until a wrong press
+    bool silent = false;         // latching buttons are, unless the lock says otherwise
   };
   static Rules read(const Field& field, Phase& phase);
 

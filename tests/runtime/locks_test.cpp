@@ -112,6 +112,19 @@ TEST_F(Kit, LatchingButtonsAreSilentAndRiseAfterAWrongPress) {
   EXPECT_EQ(frame("puzzlesolved6"), 2);
 }
 
+TEST_F(Kit, LatchingButtonsMayClickAsTheyGoDown) {
+  play({"zoom26"});
+  sounds();
+  tap("s2");
+  wait(100ms);
+  tap("s1");
+  EXPECT_THAT(sounds(), ElementsAre("but2", "but2"));
+  EXPECT_THAT(frames("s"), ElementsAre(2, 1));
+  tap("s2");
+  EXPECT_THAT(sounds(), ElementsAre("but2"));
+  EXPECT_TRUE(isSet("puzzlesolved20"));
+}
+
 TEST_F(Kit, AWrongOrRepeatedCellClearsTheMarks) {
   tap("zoom8");
   for (const char* wrong : {"puzz/s3", "puzz/s2"}) {
