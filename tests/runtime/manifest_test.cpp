@@ -71,6 +71,7 @@ TEST(Manifest, OneFaultRefusesTheWholeLevelAndNamesItsCause) {
       {"/level/views/main2", json::object(), "the view is not drawn"},
       {"/level/views/zoom1/back", "zoom1", "its way back leads to no room"},
       {"/level/views/zoom1/hint", json::object(), "its hint has no page"},
+      {"/level/views/main1/marks", {{"zom99", "mc"}}, "mc, which names more than one element"},
       {lock + "/kind", "Trapdoor", "there is no kind Trapdoor"},
       {lock + "/dails", 3, "dails: is not a known key"},
       {lock + "/flag", "puzzlesolved26", "puzzlesolved26 is not a flag"},
