@@ -189,16 +189,16 @@ TEST_F(Level3, TheTrailMapIsWonOnlyOnItsLastCellNotInThatCellsColumn) {
 // The sledge board's skip ends it as its win does, with the input off for half a second before the
 // opening; the trail map's opens at once.
 TEST_F(Level3, ASkipEndsTheSledgeBoardAsItsWinAndTheTrailMapAtOnce) {
-  for (const auto& [view, board, wait] :
-       {std::tuple{"zoom7", "zm22", 500}, {"zoom14", "puzzlesolved7", 0}}) {
+  for (const auto& [view, board, flag, wait] : {std::tuple{"zoom7", "zm22", "puzzlesolved3", 500},
+                                                {"zoom14", "puzzlesolved7", "puzzlesolved7", 0}}) {
     SCOPED_TRACE(view);
     game.playUpTo(view);
-    if (view == std::string("zoom7")) {
+    if (game.steps[game.next + 1].view == view) {
       game.walker.play(game.steps[game.next++]);  // the three pieces in their slots
     }
     const int puzzle = frameOf(game.hands, board);
     game.buySkip();
-    EXPECT_TRUE(game.hands.isSet(view == std::string("zoom7") ? "puzzlesolved3" : "puzzlesolved7"));
+    EXPECT_TRUE(game.hands.isSet(flag));
     EXPECT_EQ(game.hands.state()["locked"], wait > 0);
     EXPECT_EQ(frameOf(game.hands, board) == puzzle, wait > 0);
     game.hands.run("wait " + std::to_string(wait));
