@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/levels/playthrough.h"
+#include "tests/levels/slide_search.h"
 
 namespace latchkey::test {
 namespace {
@@ -77,6 +78,29 @@ TEST_F(Level2, TheFillerStopsAtTheEndsOfItsRailAndAtAFullBottle) {
   EXPECT_EQ(frameOf("bt3"), 5);
   EXPECT_EQ(framesOf("s1", 5) + framesOf("s2", 5) + framesOf("s5", 5), "222221111121111");
   EXPECT_FALSE(game.hands.isSet("puzzlesolved11"));
+}
+
+// The cork board's three pieces are a long way from home; a player who finds the way needs no more.
+TEST(Level2Board, TheCorkBoardTakesFortyTwoPressesAtFewest) {
+  EXPECT_EQ(fewestPresses(readSlide(2, "zoom9")), 42);
+}
+
+// A skip opens the lamps without the pause that follows a winning press, and the plots take the
+// plan away as their win does.
+TEST_F(Level2, ASkipOpensTheLampsAndThePlotsAtOnce) {
+  for (const auto& [view, board, flag] : {std::tuple{"zoom6", "zm13", "puzzlesolved3"},
+                                          {"zoom16", "puzzlesolved10", "puzzlesolved10"}}) {
+    SCOPED_TRACE(view);
+    game.playUpTo(view);
+    walk::Step opening = game.steps[game.next];
+    opening.commands.resize(1);  // the slots filled, or the cover lifted
+    game.walker.play(opening);
+    game.buySkip();
+    EXPECT_TRUE(game.hands.isSet(flag));
+    EXPECT_EQ(frameOf(board), 3);
+    game.takeOnly();
+  }
+  EXPECT_FALSE(holds(game.hands, 9));
 }
 
 }  // namespace

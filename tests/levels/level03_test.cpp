@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <functional>
-#include <map>
 #include <string>
 #include <unordered_map>
 
-#include "runtime/package.h"
 #include "tests/levels/playthrough.h"
-#include "tests/support/files.h"
+#include "tests/levels/slide_search.h"
 
 namespace latchkey::test {
 namespace {
@@ -24,16 +21,6 @@ std::optional<Rect> boundsOf(walk::Hands& hands, const std::string& pathEnd) {
   return std::nullopt;
 }
 
-// Reads the rules of the member that a view holds, as the package has them.
-void readRules(const std::string& view, const std::function<void(const runtime::Field&)>& read) {
-  const auto loaded =
-      runtime::loadPackage(readFile(std::string(kAssets) + "/levels/level3.pack"),
-                           [&](const runtime::Field& manifest, const runtime::Package&) {
-                             read(manifest["level"]["views"][view]["holds"]);
-                           });
-  EXPECT_TRUE(loaded);
-}
-
 // The sledge board as the level's rules lay it out, in steps.
 struct Board {
   std::vector<Rect> blocks;  // the movable ones first
@@ -44,7 +31,7 @@ struct Board {
 
 Board readBoard() {
   Board board;
-  readRules("zoom7", [&board](const runtime::Field& zm22) {
+  readRules(3, "zoom7", [&board](const runtime::Field& zm22) {
     const auto boxes = [](const runtime::Field& list) {
       std::vector<Rect> all;
       for (const runtime::Field& box : list.items()) {
@@ -117,64 +104,10 @@ int shortestWin(const Board& board) {
   return -1;
 }
 
-// A slide puzzle's rules, as the package has them; the cells count from 0.
-struct Slide {
-  std::vector<int> start;
-  std::vector<int> goal;  // 0 where any tile will do
-  int empty = 0;
-  std::vector<std::vector<int>> ways;  // the neighbours of each cell
-};
-
-Slide readSlide(const std::string& view) {
-  Slide slide;
-  readRules(view, [&slide](const runtime::Field& rules) {
-    slide = {rules["start"].integers(1, 9), rules["goal"].integers(0, 9),
-             rules["empty"].integer(1, 9)};
-    const int cells = static_cast<int>(slide.start.size());
-    const runtime::Field genarr = rules["genarr"];
-    for (int k = 0; k < cells; ++k) {
-      auto& row = slide.ways.emplace_back();
-      if (genarr.isMap()) {  // a grid, by its columns
-        const int columns = genarr["columns"].integer(1, cells);
-        if (k >= columns) row.push_back(k - columns);
-        if (k % columns != 0) row.push_back(k - 1);
-        if (k % columns != columns - 1) row.push_back(k + 1);
-        if (k + columns < cells) row.push_back(k + columns);
-      } else {
-        for (const int way : genarr.items()[static_cast<size_t>(k)].integers(1, cells))
-          row.push_back(way - 1);
-      }
-    }
-  });
-  return slide;
-}
-
-// The fewest presses from the start to the goal, by a search of every layout.
-int fewestPresses(const Slide& slide) {
-  const auto fits = [&slide](const std::vector<int>& tiles) {
-    return std::ranges::equal(tiles, slide.goal,
-                              [](int tile, int wanted) { return wanted == 0 || tile == wanted; });
-  };
-  std::map<std::vector<int>, int> presses{{slide.start, 0}};
-  std::deque<std::vector<int>> next{slide.start};
-  while (!next.empty()) {
-    const auto tiles = next.front();
-    next.pop_front();
-    if (fits(tiles)) return presses[tiles];
-    const auto gap = static_cast<size_t>(std::ranges::find(tiles, slide.empty) - tiles.begin());
-    for (const int from : slide.ways[gap]) {
-      auto moved = tiles;
-      std::swap(moved[gap], moved[static_cast<size_t>(from)]);
-      if (presses.emplace(moved, presses[tiles] + 1).second) next.push_back(moved);
-    }
-  }
-  return -1;
-}
-
 TEST(Level3Board, TheSlidePuzzlesTakeTwentyEightAndFortyOnePressesAtFewest) {
   for (const auto& [view, fewest] : {std::pair{"zoom4", 28}, {"zoom16", 41}}) {
     SCOPED_TRACE(view);
-    EXPECT_EQ(fewestPresses(readSlide(view)), fewest);
+    EXPECT_EQ(fewestPresses(readSlide(3, view)), fewest);
   }
 }
 
@@ -251,6 +184,27 @@ TEST_F(Level3, TheTrailMapIsWonOnlyOnItsLastCellNotInThatCellsColumn) {
   press(1);
   EXPECT_EQ(frameOf(game.hands, "a1"), 2);
   EXPECT_EQ(frameOf(game.hands, "a2"), 1);
+}
+
+// The sledge board's skip ends it as its win does, with the input off for half a second before the
+// opening; the trail map's opens at once.
+TEST_F(Level3, ASkipEndsTheSledgeBoardAsItsWinAndTheTrailMapAtOnce) {
+  for (const auto& [view, board, flag, wait] : {std::tuple{"zoom7", "zm22", "puzzlesolved3", 500},
+                                                {"zoom14", "puzzlesolved7", "puzzlesolved7", 0}}) {
+    SCOPED_TRACE(view);
+    game.playUpTo(view);
+    if (game.steps[game.next + 1].view == view) {
+      game.walker.play(game.steps[game.next++]);  // the three pieces in their slots
+    }
+    const int puzzle = frameOf(game.hands, board);
+    game.buySkip();
+    EXPECT_TRUE(game.hands.isSet(flag));
+    EXPECT_EQ(game.hands.state()["locked"], wait > 0);
+    EXPECT_EQ(frameOf(game.hands, board) == puzzle, wait > 0);
+    game.hands.run("wait " + std::to_string(wait));
+    EXPECT_GT(frameOf(game.hands, board), puzzle);
+    game.takeOnly();
+  }
 }
 
 TEST_F(Level3, EveryObjectOfTheBoardCanBeFoundAndIsGoneOnceTaken) {

@@ -74,6 +74,20 @@ struct Playthrough {
   void playOn() {
     for (; next < steps.size(); ++next) walker.play(steps[next]);
   }
+  // Buys the skip of the puzzle in view. The clock stands still from the press on the panel's OK,
+  // so that what the skip does at once can be told from what follows.
+  void buySkip() {
+    hands.tap("skip");
+    const Point ok = hands.pointOn("btnok");
+    hands.run("tap " + std::to_string(ok.x) + " " + std::to_string(ok.y));
+  }
+  // Takes what the next step takes, without the rest of it, and moves on.
+  void takeOnly() {
+    walk::Step takes = steps.at(next++);
+    std::erase_if(takes.commands, [](const auto& command) { return command.verb != "take"; });
+    hands.run("settle");
+    walker.play(takes);
+  }
 
   DataFolder data;
   RecordingConsole console;
