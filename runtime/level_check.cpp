@@ -92,9 +92,12 @@ void checkView(const LevelRules& level, const View& view, const stage::Library& 
   require(!view.hint || art.find(hintPageOf(view)), where, "its hint has no page");
   visit(art.get(view.label), [&](const auto& placed) { checkPlacement(level, placed, where); });
   for (const Marker& marker : view.markers) {
-    bool drawn = false;
-    visit(art.get(view.label), [&](const auto& placed) { drawn |= placed.name == marker.over; });
-    require(drawn, where, marker.name + " marks " + marker.over + ", which is not drawn");
+    int drawn = 0;
+    visit(art.get(view.label), [&](const auto& placed) { drawn += placed.name == marker.over; });
+    require(drawn > 0, where, marker.name + " marks " + marker.over + ", which is not drawn");
+    // A mark finds its element by name, so a second element of that name would take the mark.
+    require(drawn == 1, where,
+            marker.name + " marks " + marker.over + ", which names more than one element");
   }
   // Going back must come to a room.
   const View* outer = &view;
