@@ -38,7 +38,10 @@ latchkey_setting(LINK_FACEBOOK ${site}/social/facebook "One of the maker's socia
 
 latchkey_numbered(titles latchkey- 1 20)
 latchkey_numbered(videos ${site}/videos/level- 45 70)
-latchkey_numbered(pages ${site}/walkthroughs/level- 1 10)
+# Each level's own walkthrough is a page, but level 5's, which is a video.
+latchkey_numbered(pages_before ${site}/walkthroughs/level- 1 4)
+latchkey_numbered(pages_after ${site}/walkthroughs/level- 6 10)
+set(pages "${pages_before} ${site}/videos/level-5 ${pages_after}")
 latchkey_setting(WALKTHROUGH_SITE ${site} "The site of the walkthroughs of levels 1 to 44")
 latchkey_setting(WALKTHROUGH_TITLES "${titles}" "The page names there of levels 1 to 20")
 latchkey_setting(WALKTHROUGH_VIDEOS "${videos}" "The walkthrough videos of levels 45 to 70")
