@@ -82,6 +82,7 @@ void LevelSave::erase() {
 void LevelSave::set(Flag flag) {
   data_.flags.insert(flag);
   sharedobj.set(flag.name(), true);
+  if (flagSet_) flagSet_();
 }
 
 void LevelSave::setResumeView(const std::string& label) {

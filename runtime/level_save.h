@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class LevelSave {
   void erase();
 
   void set(Flag flag);
+  // Called after each flag that is set, so that what shows by flags can follow at once.
+  void onFlagSet(std::function<void()> call) { flagSet_ = std::move(call); }
   void setResumeView(const std::string& label);
   void setLayout(int number, const std::vector<int>& tiles);
   void countSecond();
@@ -48,6 +51,7 @@ class LevelSave {
   Data data_;
   Inventory inventory_;
   long long timeCount_ = 0;  // seconds of play
+  std::function<void()> flagSet_;
 };
 
 }  // namespace latchkey::runtime

@@ -47,6 +47,10 @@ Scene::Scene(stage::Clip& clip, const Host& host, CoinPanels& panels)
       save_(host.rules(), host.services.stores.open(host.rules().storeName), clip),
       effects_(host) {
   if (save_.exists()) save_.sharedfun();
+  // A hint goes as soon as its task is done, and comes as soon as it may, not on the next visit.
+  save_.onFlagSet([this] {
+    if (play_ && view_) play_->hints.enter(*view_);
+  });
   auto& menu = clip.add<stage::Clip>(host.chrome("startMenu"));
   menu.attach<StartMenu>(*this, menu);
 }

@@ -42,17 +42,19 @@ TEST_F(House, PayingTestsTheBalanceAgainAndOffersToEarn) {
   EXPECT_FALSE(shows("hintpanel"));
 }
 
-TEST_F(House, APanelCoversTheSceneAndGoesWithItsView) {
+TEST_F(House, APanelCoversTheSceneAndAHintGoesWithItsTask) {
   play({"object1", "object10", "zoom1", "hint_btn/mc", "backbtn", "pausebtn"});
   EXPECT_EQ(view(), "zoom1");
   EXPECT_FALSE(shows("pauseBg"));
   play({"close_bt"});
+  EXPECT_TRUE(shows("hint_btn"));
   drop(2, "obj_hit1");  // goes to main2 half a second later
+  // Nothing is left to hint at, so nothing is sold in the moments before the view goes.
+  EXPECT_FALSE(shows("hint_btn"));
   tap("hint_btn/mc");
-  EXPECT_TRUE(shows("hintpanel"));
+  EXPECT_FALSE(shows("hintpanel"));
   settle();
   EXPECT_EQ(view(), "main2");
-  EXPECT_FALSE(shows("hintpanel"));
 }
 
 TEST_F(Kit, ASkipSolvesEachFormAsItsWinWould) {
