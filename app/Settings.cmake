@@ -20,6 +20,7 @@ latchkey_setting(LEVEL_SERVER "" "The https address under which level11.pack to 
 latchkey_setting(LEVEL_DIGESTS "" "A file of those packages' digests, as sha256sum writes it")
 latchkey_setting(CA_FILE "" "Certificates to trust in place of the system's")
 latchkey_setting(PROBE_URL "" "An https page that always answers, for the no-network notice")
+latchkey_setting(DEBUG_LINES 0 "1 writes the game's debug lines to standard error")
 
 latchkey_setting(ADVERT_APP_ID "" "This game's identifier at the advertising service")
 latchkey_setting(ADVERT_UNIT_ID "" "The identifier of the rewarded video there")

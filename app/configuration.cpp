@@ -68,7 +68,8 @@ Configuration readConfiguration(const std::filesystem::path& assetsFolder,
                     .advertAppId = setting("ADVERT_APP_ID"),
                     .advertUnitId = setting("ADVERT_UNIT_ID"),
                     .links = std::move(links)},
-          .caFile = setting("CA_FILE")};
+          .caFile = setting("CA_FILE"),
+          .debugLines = setting("DEBUG_LINES") == "1"};
 }
 
 }  // namespace latchkey::app

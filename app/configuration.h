@@ -16,7 +16,8 @@ std::optional<std::string> processEnvironment(const std::string& name);
 
 struct Configuration {
   shell::Settings shell;
-  std::string caFile;  // empty: the system's certificates are trusted
+  std::string caFile;       // empty: the system's certificates are trusted
+  bool debugLines = false;  // the game's notes to its developers, on standard error
 };
 
 // The settings that were built in (see Settings.cmake), each overridden by the environment.

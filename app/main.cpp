@@ -27,8 +27,10 @@ void play() {
   window.setIcon(app::windowIcon(assets));
 
   platform::RasterCanvas canvas(folder);
-  platform::StderrConsole console;
-  platform::SqliteStores stores(platform::userDataFolder(), console);
+  // What goes wrong with a store is always told; the game's own debug lines only when asked for.
+  platform::StderrConsole warnings;
+  platform::StderrConsole console(configuration.debugLines);
+  platform::SqliteStores stores(platform::userDataFolder(), warnings);
   platform::SdlAudio audio;
   platform::SdlBrowser browser;
   platform::CurlNetwork network(configuration.caFile);
