@@ -53,7 +53,8 @@ void AxisSliderPuzzle::movefun(int k, stage::Clip& held, Point pointer) {
 
 void AxisSliderPuzzle::itemfuns2(int k, stage::Clip& held) {
   const bool onTarget = needed("hitmc", k).hitTest(held);
-  if (rules_.style != Style::stays) springBack(held, 150ms);
+  // Slow enough to be seen going home, so that a stamp is not taken for a piece that never moved.
+  if (rules_.style != Style::stays) springBack(held, 350ms);
   if (!onTarget || won() || !prerequisiteHolds()) return;
   reached_.insert(k);
   showSeated(k);
