@@ -15,6 +15,8 @@ class RewardedVideo {
   void adinit();
   // Shows a video that is ready, or else asks for one.
   void showPendingRewardedVideo();
+  // Whether this platform has an advertising service at all.
+  bool offered() const { return service_ != nullptr; }
 
  private:
   void onAdEndPlayiing() { loadNext(); }

@@ -40,6 +40,9 @@ StorePanel::StorePanel(Context& context, Wallet& wallet, RewardedVideo& video,
   for (const int offer : {dailySpin, Offer::video, share, invite}) {
     coinoption_.clip(rowName(offer)).onButton(Input::click, [this, offer] { purchase_fun(offer); });
   }
+  // Where there is no advertising service the video row is greyed, not a bright button that does
+  // nothing.
+  if (!video_.offered()) coinoption_.clip(rowName(Offer::video)).setOpacity(0.45);
 }
 
 void StorePanel::purchaseEarn() {
