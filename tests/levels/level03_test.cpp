@@ -56,8 +56,7 @@ Rect shifted(const Rect& box, int dx, int dy) {
 int shortestWin(const Board& board) {
   Rect tray;
   for (const Rect& block : board.blocks) tray = tray.united(block);
-  // The x and y offsets of each movable block, as a short text.
-  using Layout = std::string;
+  // A layout holds the x and y offsets of each movable block.
   const auto boxOf = [&board](const Layout& at, int k) {
     return shifted(board.blocks[static_cast<size_t>(k)], at[2 * static_cast<size_t>(k)],
                    at[2 * static_cast<size_t>(k) + 1]);
@@ -68,15 +67,7 @@ int shortestWin(const Board& board) {
     }
     return true;
   };
-  std::unordered_map<Layout, int> presses;
-  const Layout start(2 * static_cast<size_t>(board.movable), 0);
-  presses[start] = 0;
-  std::deque<Layout> next{start};
-  while (!next.empty()) {
-    const Layout at = next.front();
-    next.pop_front();
-    const int steps = presses[at];
-    if (wins(at)) return steps;
+  const auto steps = [&](const Layout& at, const auto& reach) {
     for (int k = 0; k < board.movable; ++k) {
       for (const auto& [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
         Layout moved = at;
@@ -92,16 +83,14 @@ int shortestWin(const Board& board) {
               other < board.movable ? boxOf(at, other) : board.blocks[static_cast<size_t>(other)];
           free = other == k || !inner.overlaps(there);
         }
-        if (!free || presses.contains(moved)) continue;
+        if (!free) continue;
         const bool inTray = tray.united(box) == tray;
         EXPECT_TRUE(inTray) << "block " << k + 1 << " leaves the tray";
-        if (!inTray) return -1;
-        presses[moved] = steps + 1;
-        next.push_back(moved);
+        if (inTray) reach(moved);
       }
     }
-  }
-  return -1;
+  };
+  return fewestMoves(Layout(2 * static_cast<size_t>(board.movable), 0), wins, steps);
 }
 
 TEST(Level3Board, TheSlidePuzzlesTakeTwentyEightAndFortyOnePressesAtFewest) {

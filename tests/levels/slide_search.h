@@ -58,32 +58,44 @@ inline Slide readSlide(int level, const std::string& view) {
   return slide;
 }
 
-// The fewest presses from the start to the goal, by a search of every layout; -1 if none gets
-// there. Tiles of one kind are alike, so the search looks at far fewer layouts than a board of 25
-// has.
+// A board's layout as a short text, so that layouts are cheap to keep and compare.
+using Layout = std::string;
+
+// The fewest moves from `start` to a layout that `wins`, by a search of every layout that the moves
+// reach; -1 if none wins. `moves(layout, reach)` calls `reach` with each layout one move away.
+template <class Wins, class Moves>
+int fewestMoves(const Layout& start, const Wins& wins, const Moves& moves) {
+  std::unordered_map<Layout, int> made{{start, 0}};
+  std::deque<Layout> next{start};
+  while (!next.empty()) {
+    const Layout at = next.front();
+    next.pop_front();
+    const int steps = made[at];
+    if (wins(at)) return steps;
+    moves(at, [&](const Layout& moved) {
+      if (made.emplace(moved, steps + 1).second) next.push_back(moved);
+    });
+  }
+  return -1;
+}
+
+// The fewest presses from the start to the goal; -1 if none gets there. A layout has a character
+// for each cell; tiles of one kind are alike, so the search looks at far fewer layouts than a board
+// of 25 has.
 inline int fewestPresses(const Slide& slide) {
-  // A layout as a short text, a character for each cell.
-  using Layout = std::string;
   const auto fits = [&slide](const Layout& tiles) {
     return std::ranges::equal(tiles, slide.goal,
                               [](char tile, int wanted) { return wanted == 0 || tile == wanted; });
   };
-  const Layout start(slide.start.begin(), slide.start.end());
-  std::unordered_map<Layout, int> presses{{start, 0}};
-  std::deque<Layout> next{start};
-  while (!next.empty()) {
-    const Layout tiles = next.front();
-    next.pop_front();
-    const int made = presses[tiles];
-    if (fits(tiles)) return made;
+  const auto slides = [&slide](const Layout& tiles, const auto& reach) {
     const auto gap = tiles.find(static_cast<char>(slide.empty));
     for (const int from : slide.ways[gap]) {
       Layout moved = tiles;
       std::swap(moved[gap], moved[static_cast<size_t>(from)]);
-      if (presses.emplace(moved, made + 1).second) next.push_back(moved);
+      reach(moved);
     }
-  }
-  return -1;
+  };
+  return fewestMoves(Layout(slide.start.begin(), slide.start.end()), fits, slides);
 }
 
 }  // namespace latchkey::test
