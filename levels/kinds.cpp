@@ -6,7 +6,6 @@
 #include "levels/level02/triple_selection_puzzle.h"
 #include "levels/level03/maze_walker_puzzle.h"
 #include "levels/level03/sliding_block_puzzle.h"
-#include "levels/level06/multi_stage_wheel_lock.h"
 #include "levels/level08/press_count_lock.h"
 
 namespace latchkey::levels {
@@ -19,7 +18,6 @@ runtime::PuzzleKinds allKinds() {
   kinds.add<TripleSelectionPuzzle>("TripleSelectionPuzzle");
   kinds.add<MazeWalkerPuzzle>("MazeWalkerPuzzle");
   kinds.add<SlidingBlockPuzzle>("SlidingBlockPuzzle");
-  kinds.add<MultiStageWheelLock>("MultiStageWheelLock");
   kinds.add<PressCountLock>("PressCountLock");
   return kinds;
 }

@@ -140,8 +140,9 @@ views:
   zoom1:
     hint: {}
     holds:
-      - {kind: WheelLock, flag: puzzlesolved1, dials: 1..2, frames: 5}
+      - {kind: WheelLock, flag: puzzlesolved1, dials: 1..2, needs: Clue1_saw, frames: 5}
       - {kind: Openable, flag: open1}
+  zoom2: {sets: Clue1_saw}
 )";
   const std::string art_ = R"(<def id="item1"><rect box="-22 -22 44 44"/></def>
 <g name="main1"><item1 name="object1" at="100 100"/>
@@ -149,8 +150,8 @@ views:
     <item1 name="note" clue="puzzlesolved1" seen="near" at="{puzzlesolved1.dials[2]*100} -100"/>
     <g name="puzzlesolved1"><item1 for="k in 1..2" name="s{k}" faces="3" at="{k*60} 0"/>
       <g name="open1" on="end"><rect name="mc" box="-100 0 50 50"/></g></g>
-  </g></g>
-<g hint="zoom1"><shot find="object1" width="40"/></g>)";
+  </g><g name="zoom2" at="600 150 .25"><hit box="-200 -200 400 400"/></g></g>
+<g hint="zoom1"><shot find="object1" width="40"/><shot find="zoom2" width="40"/></g>)";
 };
 
 TEST_F(LevelPacker, AZoomViewIsACameraOnItsRoom) {
@@ -182,6 +183,8 @@ TEST_F(LevelPacker, BrokenRulesAndUnfairLevelsAreRefused) {
            {"Key}}", "Key}, 2: {name: Bar}}", "level.yaml:2", R"(no <def id="item2">)"},
            {"    hint: {}\n", "", "art.svg:8", "no hint button leads to this page"},
            {R"(find="object1")", R"(find="object2")", "art.svg:8", "nothing is called object2"},
+           {R"(find="zoom2")", R"(view="zoom2")", "art.svg:8",
+            "not show where its clue is (zoom2)"},
            {R"(clue="puzzlesolved1")", "", "level.yaml:8", R"(says clue="puzzlesolved1")"},
            {R"(clue="puzzlesolved1")", R"(clue="zm1")", "art.svg:4", "a clue to nothing"},
            {"{k*60} 0", "{k*60} 0 .9", "art.svg:3", "needs 44 square"},

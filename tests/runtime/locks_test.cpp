@@ -38,6 +38,34 @@ TEST_F(Kit, DialsStopAtTheirLastFaceAndNeedThePrerequisite) {
   EXPECT_THAT(frames("s"), ElementsAre(1, 1, 1));
 }
 
+TEST_F(Kit, AStagedLockKeepsEachStageAndWaitsForItsPrerequisiteAtEach) {
+  play({"zoom27", "s1"});
+  EXPECT_FALSE(isSet("puzzlesolved21")) << "the first stage wants the prerequisite too";
+  play({"backbtn", "object1", "zoom27"});
+  tap("s1");
+  EXPECT_TRUE(isSet("puzzlesolved21"));
+  EXPECT_FALSE(isSet("puzzlesolved22"));
+  EXPECT_TRUE(locked());
+  wait(200ms);
+  EXPECT_EQ(frame("puzzlesolved21"), 2);
+  EXPECT_FALSE(locked());
+  EXPECT_THAT(frames("c"), ElementsAre(1, 1));
+
+  // A stage that is done takes no press, and a later visit finds the stage after it.
+  tapEach({"s1", "c2"});
+  EXPECT_EQ(frame("s1"), 2);
+  revisit();
+  EXPECT_EQ(frame("puzzlesolved21"), 2);
+  EXPECT_THAT(frames("c"), ElementsAre(1, 1));
+  tapEach({"c2", "c2"});
+  EXPECT_TRUE(isSet("puzzlesolved22"));
+  settle();
+  EXPECT_EQ(frame("puzzlesolved21"), 4);
+  EXPECT_FALSE(locked());
+  resume();
+  EXPECT_EQ(frame("puzzlesolved21"), 4);
+}
+
 TEST_F(Kit, ACoverIsShutOnEveryVisitUntilItsLockIsSolved) {
   play({"zoom2", "puzzlesolved2/mc"});
   EXPECT_TRUE(isSet("open1"));

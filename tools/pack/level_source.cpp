@@ -35,6 +35,16 @@ Json spelledOut(const Json& value) {
   return made;
 }
 
+void surveyShots(const Element& element, std::set<std::string>& views,
+                 std::set<std::string>& rings) {
+  if (element.tag == "shot") {
+    if (element.has("view")) views.insert(element.get("view"));
+    if (element.has("find")) rings.insert(element.get("find"));
+    for (const std::string& name : wordsOf(element.get("ring"))) rings.insert(name);
+  }
+  for (const Element& child : element.children) surveyShots(child, views, rings);
+}
+
 }  // namespace
 
 LevelSource::LevelSource(const std::filesystem::path& file, const runtime::PuzzleKinds& kinds)
@@ -75,7 +85,11 @@ void LevelSource::addTo(PackageWriter& writer, Expander& expander) {
 
   for (Element& page : pages) {
     const std::string label = page.take("hint");
-    if (!hintPages_.emplace(label, page.where).second) page.fail(label + " has two hint pages");
+    HintPage made{.where = page.where};
+    surveyShots(page, made.views, made.rings);
+    if (!hintPages_.emplace(label, std::move(made)).second) {
+      page.fail(label + " has two hint pages");
+    }
     takeShots(page, rooms, expander.resources());
     writer.addSymbol("hint_" + label, slice(page, kHintPage));
   }
@@ -138,10 +152,43 @@ void LevelSource::checkFairness(const runtime::LevelRules& rules, std::string& r
           .append(": nothing in the drawings says clue=\"" + name + "\"");
     }
   }
-  for (const auto& [label, where] : hintPages_) {
+  for (const auto& [label, page] : hintPages_) {
     const runtime::View* view = rules.view(label);
     if (!view || !view->hint)
-      report.append("\n" + where).append(": no hint button leads to this page");
+      report.append("\n" + page.where).append(": no hint button leads to this page");
+  }
+  checkHintsShowClues(rules, report);
+}
+
+// A hint that sells the code of a lock which waits for a clue to be seen also shows where that clue
+// is: it rings the clue's view in the view that leads there. A still of the clue's view itself will
+// do for a room, or when the hint is only on sale once the clue has been seen.
+void LevelSource::checkHintsShowClues(const runtime::LevelRules& rules, std::string& report) const {
+  for (const auto& [name, member] : rules.members) {
+    const runtime::View* view = rules.view(member.view);
+    const auto page = hintPages_.find(member.view);
+    if (!view || !view->hint || page == hintPages_.end()) continue;
+    for (const runtime::Phase& phase : member.phases) {
+      if (!phase.needsClue) continue;
+      for (const runtime::Flag clue : phase.needs.set) {
+        if (clue.family != runtime::Family::clueSaw) continue;
+        const bool seenFirst =
+            std::ranges::find(view->hint->when.set, clue) != view->hint->when.set.end();
+        std::vector<std::string> places;
+        bool shown = false;
+        for (const auto& [label, place] : rules.views) {
+          if (std::ranges::find(place.sets, clue) == place.sets.end()) continue;
+          places.push_back(label);
+          const bool stillWillDo = seenFirst || place.kind == runtime::ViewKind::room;
+          shown = shown || page->second.rings.contains(label) ||
+                  (stillWillDo && page->second.views.contains(label));
+        }
+        if (places.empty() || shown) continue;
+        report.append("\n" + page->second.where)
+            .append(": it sells the code of " + name + " but does not show where its clue is (")
+            .append(places.front() + "): ring it with <shot find=\"" + places.front() + "\"/>");
+      }
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "runtime/level.h"
 #include "tools/pack/expander.h"
@@ -26,13 +28,20 @@ class LevelSource {
   void addViews(PackageWriter& writer, Json& rules) const;
   void addIcons(PackageWriter& writer, Expander& expander) const;
   void checkFairness(const runtime::LevelRules& rules, std::string& report) const;
+  void checkHintsShowClues(const runtime::LevelRules& rules, std::string& report) const;
   [[noreturn]] void fail(const runtime::Fault& fault) const;
 
   YamlSource yaml_;
   const runtime::PuzzleKinds& kinds_;
   Members members_;
   std::optional<Rooms> rooms_;
-  std::map<std::string, Where> hintPages_;
+  // What a hint page shows: the views of its stills, and the things that they ring.
+  struct HintPage {
+    Where where;
+    std::set<std::string> views;
+    std::set<std::string> rings;
+  };
+  std::map<std::string, HintPage> hintPages_;
 };
 
 }  // namespace latchkey::pack
