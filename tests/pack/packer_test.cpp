@@ -167,6 +167,15 @@ TEST_F(LevelPacker, AZoomViewIsACameraOnItsRoom) {
   EXPECT_EQ(zoom.find("object1"), nullptr);
 }
 
+TEST_F(LevelPacker, TheStartMenuShowsTheFirstRoomUnlessTheLevelDrawsItsOwnBackdrop) {
+  const Rect room = show(packed(art_, rules_), "start").bounds();
+  const std::string backdrop = R"(<g start="yes"><rect box="100 60 200 120" fill="#c84"/></g>)";
+  EXPECT_NE(room, (Rect{100, 60, 200, 120}));
+  EXPECT_EQ(show(packed(art_ + backdrop, rules_), "start").bounds(), (Rect{100, 60, 200, 120}));
+  EXPECT_THAT(faultOf(art_ + backdrop + backdrop, rules_),
+              AllOf(HasSubstr("art.svg:8: "), HasSubstr("has a backdrop already")));
+}
+
 TEST_F(LevelPacker, BrokenRulesAndUnfairLevelsAreRefused) {
   struct Case {
     std::string from;

@@ -31,9 +31,9 @@ bool isBuiltIn(const std::string& tag) {
 bool mayStandOnGroup(const std::string& key) {
   return isStageAttribute(key) || key.starts_with("stroke") || key.starts_with("fill") ||
          key.starts_with("font") ||
-         isOneOf(key,
-                 {"at", "transform", "opacity", "color", "filter", "mask", "clip", "clip-path",
-                  "blur", "shadow", "clue", "symbol", "hint", "letter-spacing", "paint-order"});
+         isOneOf(key, {"at", "transform", "opacity", "color", "filter", "mask", "clip", "clip-path",
+                       "blur", "shadow", "clue", "symbol", "hint", "start", "letter-spacing",
+                       "paint-order"});
 }
 
 bool isDirective(const std::string& key) { return isOneOf(key, {"for", "let", "if", "part"}); }

@@ -1,6 +1,7 @@
 #include "tools/pack/level_source.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "tools/pack/functions.h"
 #include "tools/pack/shots.h"
@@ -73,8 +74,15 @@ void LevelSource::lendRulesTo(Scope& globals) const {
 void LevelSource::addTo(PackageWriter& writer, Expander& expander) {
   std::vector<Element> places;
   std::vector<Element> pages;
+  std::optional<Element> start;
   for (Element& drawing : expander.drawings()) {
     if (drawing.children.empty()) continue;  // it only made paints
+    if (drawing.has("start")) {
+      if (start) drawing.fail("the start menu has a backdrop already");
+      drawing.take("start");
+      start = std::move(drawing);
+      continue;
+    }
     (drawing.has("hint") ? pages : places).push_back(std::move(drawing));
   }
   const Rooms& rooms = rooms_.emplace(std::move(places), members_);
@@ -93,15 +101,17 @@ void LevelSource::addTo(PackageWriter& writer, Expander& expander) {
     takeShots(page, rooms, expander.resources());
     writer.addSymbol("hint_" + label, slice(page, kHintPage));
   }
-  // The first room, enlarged to fill the page.
-  Element start{.tag = "g", .where = yaml_.where("/views")};
-  start.children.push_back({.tag = "shot",
-                            .attributes = {{"view", "main1"},
-                                           {"width", formatReal(kPage.width)},
-                                           {"transform", "translate(400 240)"}},
-                            .where = start.where});
-  takeShots(start, rooms, expander.resources());
-  writer.addSymbol("start", slice(start, kPage));
+  // The level's own backdrop for its start menu, or else its first room enlarged to fill the page.
+  if (!start) {
+    start = Element{.tag = "g", .where = yaml_.where("/views")};
+    start->children.push_back({.tag = "shot",
+                               .attributes = {{"view", "main1"},
+                                              {"width", formatReal(kPage.width)},
+                                              {"transform", "translate(400 240)"}},
+                               .where = start->where});
+  }
+  takeShots(*start, rooms, expander.resources());
+  writer.addSymbol("start", slice(*start, kPage));
 }
 
 void LevelSource::addViews(PackageWriter& writer, Json& rules) const {
