@@ -159,5 +159,18 @@ TEST(Walkthroughs, AreNamedPagesThenNumberedPagesThenVideos) {
   EXPECT_EQ(shell::walkthroughLink(links, 46), "") << "the list is too short";
 }
 
+TEST(Walkthroughs, AreJoinedAndEscapedWhateverTheSettingsHold) {
+  for (const char* site : {"https://site", "https://site/"}) {
+    shell::Links links{.walkthroughSite = site,
+                       .walkthroughTitles = {"Salle à manger", "a&b=c?d#e/f+g%h", "ok-_.~9"}};
+    EXPECT_EQ(shell::walkthroughLink(links, 1),
+              "https://site/android/?title=Salle%20%C3%A0%20manger");
+    EXPECT_EQ(shell::walkthroughLink(links, 2),
+              "https://site/android/?title=a%26b%3Dc%3Fd%23e%2Ff%2Bg%25h");
+    EXPECT_EQ(shell::walkthroughLink(links, 3), "https://site/android/?title=ok-_.~9");
+    EXPECT_EQ(shell::walkthroughLink(links, 30), "https://site/android/?title=level-30");
+  }
+}
+
 }  // namespace
 }  // namespace latchkey::test
