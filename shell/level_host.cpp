@@ -80,6 +80,7 @@ void LevelHost::leaveFor(Page page) {
   fetch_.reset();
   if (level_) std::exchange(level_, nullptr)->node().remove();
   networkCheck_.setServerMissing(false);
+  whenReleased_();
   context_.pages.goTo(page);
 }
 

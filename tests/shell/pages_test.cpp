@@ -118,9 +118,9 @@ TEST_F(Pages, TheBackKeyLeavesALevelButQuitsElsewhereAndTheHomeButtonNeverQuits)
 
   host(1);
   openExit();
-  tap("home_bt/mc");  // the level ends behind the dialog
+  tap("home_bt/mc");  // the level ends behind the dialog, and takes the dialog with it
   EXPECT_EQ(page(), "levelpage1");
-  tap("gamesClose_mc/yes_btn");
+  EXPECT_FALSE(canTouch("gamesClose_mc/yes_btn"));
   back();
   EXPECT_EQ(frameOf("gamesClose_mc"), 1);
   tap("gamesClose_mc/no_btn");
@@ -129,6 +129,23 @@ TEST_F(Pages, TheBackKeyLeavesALevelButQuitsElsewhereAndTheHomeButtonNeverQuits)
   back();
   tap("gamesClose_mc/yes_btn");
   EXPECT_TRUE(world.system.exited);
+}
+
+TEST_F(Pages, ALevelThatEndsBehindTheDialogTakesTheDialogWithIt) {
+  start();
+  goToGrid();
+  host(4);
+  openExit();
+  back();
+  EXPECT_EQ(frameOf("gamesClose_mc"), 2);
+  settle();  // the exit door opens, and the level ends behind the dialog
+  EXPECT_EQ(page(), "levelpage1");
+  EXPECT_FALSE(canTouch("gamesClose_mc/yes_btn")) << "it asked about a level that has ended";
+  EXPECT_EQ(frameOf(turnTo(4)), 4) << "the finish is kept";
+  back();
+  EXPECT_EQ(frameOf("gamesClose_mc"), 1) << "the grid asks its own question";
+  tap("gamesClose_mc/no_btn");
+  EXPECT_FALSE(world.system.exited);
 }
 
 TEST_F(Pages, LinksOpenTheAddressesThatAreSet) {
