@@ -47,6 +47,7 @@ void LevelFetch::onBytesComplete(std::string bytes) const {
 
 void LevelFetch::ioErrorHandler(const std::string& cause) const {
   context_.services.console.print("ioErrorHandler: " + cause);
+  reports_.onFailure();
 }
 
 }  // namespace latchkey::shell

@@ -41,6 +41,8 @@ class LevelHost {
  private:
   void startFuncw();  // starts the fetch
   void makeLevel(std::string bytes);
+  // The level did not come: the page says why, blaming the network only when the probe does.
+  void loadFailed() const;
   void onChildComplete(runtime::Level made);
   void checkLastFrame();
   void endLevel();
