@@ -3,6 +3,7 @@
 #include "platform/https.h"
 #include "platform/sha256.h"
 #include "runtime/package.h"
+#include "shell/address.h"
 
 namespace latchkey::shell {
 
@@ -23,7 +24,7 @@ std::string LevelFetch::address() const {
   const Settings& settings = context_.settings;
   const std::string file = "level" + std::to_string(lev_) + ".pack";
   if (lev_ <= kShippedLevels) return settings.levelFolder / file;
-  return settings.levelServer + (settings.levelServer.ends_with('/') ? "" : "/") + file;
+  return addressUnder(settings.levelServer, {file});
 }
 
 void LevelFetch::progressHandler(std::size_t loaded, std::size_t total) const {
@@ -46,6 +47,7 @@ void LevelFetch::onBytesComplete(std::string bytes) const {
 
 void LevelFetch::ioErrorHandler(const std::string& cause) const {
   context_.services.console.print("ioErrorHandler: " + cause);
+  reports_.onFailure();
 }
 
 }  // namespace latchkey::shell

@@ -18,6 +18,8 @@ class LevelFetch {
     std::function<void(int percent)> onProgress;
     // Bytes from the level server are handed on only if they have the expected digest.
     std::function<void(std::string bytes)> onBytes;
+    // The fetch failed, or brought bytes that are refused.
+    std::function<void()> onFailure;
   };
 
   // False for a level that is a download, while no level server is set.

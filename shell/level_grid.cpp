@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/level_fetch.h"
 #include "shell/level_unlock_panel.h"
 #include "stage/leaves.h"
 
@@ -18,7 +19,7 @@ constexpr double kPageStep = 626;
 constexpr stage::Duration kPageMoveTime = 500ms;
 
 // The frames of a level's button.
-enum ButtonFrame { locked = 1, open, thirdState, finished };
+enum ButtonFrame { locked = 1, open, thirdState, finished, boardedUp };
 
 ButtonFrame frameOf(const ProgressStore& progress, int level) {
   if (progress.flevelopen.at(level)) return finished;
@@ -47,7 +48,11 @@ void LevelGrid::enter() {
 void LevelGrid::readdfun() {
   showStates();
   for (int level = 1; level <= kPlayableLevels; ++level) {
-    button(level).onButton(Input::press, [this, level] { continuefun(level); });
+    if (canBeHad(level)) {
+      button(level).onButton(Input::press, [this, level] { continuefun(level); });
+    } else {
+      button(level).onButton(Input::release, [this] { alertfun(); });
+    }
   }
   context_.progress.storeobject();
 }
@@ -55,9 +60,17 @@ void LevelGrid::readdfun() {
 void LevelGrid::showStates() {
   wallet_.showIn(context_.pages.content());
   for (int level = 1; level <= kPlayableLevels; ++level) {
-    button(level).gotoAndStop(frameOf(context_.progress, level));
+    button(level).gotoAndStop(canBeHad(level) ? frameOf(context_.progress, level) : boardedUp);
   }
 }
+
+// A level that is neither shipped nor served is neither sold nor loaded: it answers as the doors
+// beyond the playable ones do.
+bool LevelGrid::canBeHad(int level) const {
+  return LevelFetch::hasSource(context_.settings, level);
+}
+
+void LevelGrid::alertfun() const { Panel(context_, element("alertpanel")).open(); }
 
 double LevelGrid::xp() const { return kPageStep * (1 - aa_); }
 

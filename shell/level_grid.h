@@ -22,6 +22,8 @@ class LevelGrid {
   void setUpAlert();
   void showStates();
   void continuefun(int level);  // a press on a level's button
+  bool canBeHad(int level) const;
+  void alertfun() const;  // tells that a level is not to be had
 
   double xp() const;  // where the strip rests on this page
   stage::Clip& element(std::string_view path) const { return context_.pages.content().clip(path); }

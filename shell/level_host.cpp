@@ -26,12 +26,22 @@ void LevelHost::enter() {
 
 void LevelHost::startFuncw() {
   const int lev = context_.choices.lev;
-  if (!LevelFetch::hasSource(context_.settings, lev)) return networkCheck_.setServerMissing(true);
+  if (!LevelFetch::hasSource(context_.settings, lev)) return loadFailed();
   const LoaderAnim loader(context_.pages.content());
   fetch_.emplace(
       context_, lev,
       LevelFetch::Reports{.onProgress = [loader](int percent) { loader.showProgress(percent); },
-                          .onBytes = [this](std::string bytes) { makeLevel(std::move(bytes)); }});
+                          .onBytes = [this](std::string bytes) { makeLevel(std::move(bytes)); },
+                          .onFailure = [this] { loadFailed(); }});
+}
+
+void LevelHost::loadFailed() const {
+  const LoaderAnim loader(context_.pages.content());
+  if (networkCheck_.available()) {
+    loader.showFailure();
+  } else {
+    loader.offerRetry();
+  }
 }
 
 void LevelHost::makeLevel(std::string bytes) {
@@ -41,6 +51,7 @@ void LevelHost::makeLevel(std::string bytes) {
     onChildComplete(std::move(*made));
   } else {
     context_.services.console.print("ioErrorHandler: " + made.fault().text());
+    loadFailed();
   }
 }
 
@@ -79,7 +90,7 @@ void LevelHost::endLevel() {
 void LevelHost::leaveFor(Page page) {
   fetch_.reset();
   if (level_) std::exchange(level_, nullptr)->node().remove();
-  networkCheck_.setServerMissing(false);
+  whenReleased_();
   context_.pages.goTo(page);
 }
 

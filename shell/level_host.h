@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,8 @@ class LevelHost {
   void enter();
   // Cancels a load and releases a level, if there is one, and stores nothing.
   void leaveFor(Page page);
+  // Called whenever the page lets go of its level or its load, by the level's end or by leaving.
+  void whenReleased(std::function<void()> listener) { whenReleased_ = std::move(listener); }
   // Starts the music, if it is switched on and a level is hosted.
   void soundfun();
 
@@ -38,6 +41,8 @@ class LevelHost {
  private:
   void startFuncw();  // starts the fetch
   void makeLevel(std::string bytes);
+  // The level did not come: the page says why, blaming the network only when the probe does.
+  void loadFailed() const;
   void onChildComplete(runtime::Level made);
   void checkLastFrame();
   void endLevel();
@@ -48,6 +53,7 @@ class LevelHost {
   NetworkCheck& networkCheck_;
   std::optional<LevelFetch> fetch_;
   runtime::LevelRoot* level_ = nullptr;
+  std::function<void()> whenReleased_ = [] {};
 };
 
 }  // namespace latchkey::shell

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "shell/address.h"
+
 namespace latchkey::shell {
 namespace {
 
@@ -20,7 +22,8 @@ std::string walkthroughLink(const Links& links, int lev) {
   if (lev >= kFirstVideo) return entryOf(links.walkthroughVideos, lev - kFirstVideo);
   const std::string title = lev >= kFirstNumberedPage ? "level-" + std::to_string(lev)
                                                       : entryOf(links.walkthroughTitles, lev - 1);
-  return title.empty() ? title : links.walkthroughSite + "/android/?title=" + title;
+  if (title.empty()) return {};
+  return withQuery(addressUnder(links.walkthroughSite, {"android", ""}), "title", title);
 }
 
 runtime::LevelLinks linksOfLevel(const Links& links, int lev) {

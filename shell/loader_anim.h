@@ -23,13 +23,24 @@ class LoaderAnim {
     clip_.field("percent").setText(std::to_string(percent) + "%");
     retryButton().hide();
   }
-  void offerRetry() const { retryButton().show(); }
+  // The network is gone: the notice of the network check says so, and the page offers a retry.
+  void offerRetry() const {
+    failNote().hide();
+    retryButton().show();
+  }
+  // The level did not come, though the network is there as far as the game can tell.
+  void showFailure() const {
+    clip_.clip("downloadNote").hide();
+    failNote().show();
+    retryButton().show();
+  }
 
   bool visible() const { return clip_.visible(); }
   void hide() const { clip_.hide(); }
 
  private:
   stage::Clip& retryButton() const { return clip_.clip("refresh_bt"); }
+  stage::Clip& failNote() const { return clip_.clip("failNote"); }
 
   stage::Clip& clip_;
 };

@@ -1,7 +1,6 @@
 #include "shell/network_check.h"
 
 #include <string>
-#include <utility>
 
 #include "shell/loader_anim.h"
 #include "shell/panel.h"
@@ -20,15 +19,6 @@ void NetworkCheck::netConnection() {
       context_.settings.probeUrl, [this](bool available) { announceStatus(available); });
 }
 
-void NetworkCheck::setServerMissing(bool missing) {
-  const bool wasMissing = std::exchange(serverMissing_, missing);
-  if (missing) {
-    showUnavailable();
-  } else if (wasMissing) {
-    netcheck_.setVisible(!available_);
-  }
-}
-
 void NetworkCheck::translate() { showLanguage(netcheck_, context_.choices.langvar); }
 
 void NetworkCheck::onNetworkChange() {
@@ -40,7 +30,7 @@ void NetworkCheck::announceStatus(bool available) {
   context_.services.console.print(std::string("Status change. Current status: ") +
                                   (available ? "true" : "false"));
   available_ = available;
-  if (available && !serverMissing_) {
+  if (available) {
     netcheck_.hide();
   } else {
     showUnavailable();

@@ -16,8 +16,8 @@ class NetworkCheck {
   // Probes anew.
   void netConnection();
 
-  // A level without a server to come from counts as having no network, until it is left.
-  void setServerMissing(bool missing);
+  // What the last report said; true until one comes, and always without a probe address.
+  bool available() const { return available_; }
   // Turns the notice to the current language.
   void translate();
 
@@ -31,7 +31,6 @@ class NetworkCheck {
   platform::Request changes_;
   platform::Request monitor_;
   bool available_ = true;
-  bool serverMissing_ = false;
 };
 
 }  // namespace latchkey::shell

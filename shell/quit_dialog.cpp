@@ -15,6 +15,11 @@ constexpr int kLeaveQuestion = 2;
 QuitDialog::QuitDialog(const Context& context, LevelHost& host)
     : context_(context), host_(host), panel_(context, "gamesClose_mc") {
   putAway();
+  // A level that ends, or is let go, while the dialog asks to leave it takes the question with it:
+  // a yes must never do more than the dialog says.
+  host_.whenReleased([this] {
+    if (panel_->frame() == kLeaveQuestion) putAway();
+  });
 }
 
 void QuitDialog::ask(Opener opener) {

@@ -135,7 +135,8 @@ TEST_P(FailedDownload, RunsNothingAndLosesNothing) {
   chooseLevel();
   settle();
   EXPECT_TRUE(printed("ioErrorHandler: "));
-  EXPECT_TRUE(shows("LoaderAnim"));
+  EXPECT_TRUE(shows("LoaderAnim/failNote")) << "the network is up: the level is what failed";
+  EXPECT_FALSE(shows("netcheck"));
   leave();
   expectNothingRunOrLost();
 }

@@ -78,5 +78,25 @@ TEST_F(Grid, TooFewCoinsLeadToTheStore) {
   EXPECT_TRUE(shows("purchasepanel"));
 }
 
+TEST_F(Grid, WithoutAServerTheDownloadsAreNeitherSoldNorLoaded) {
+  settings.levelServer.clear();
+  record().set("levelopen_21", true);  // bought while a server was set
+  start();
+  goToGrid();
+  for (const int level : {11, 20, 21, 22, 70}) {
+    const std::string button = turnTo(level);
+    EXPECT_EQ(frameOf(button), 5) << level << " is boarded up as the unbuilt doors are";
+    touch(button);
+    EXPECT_FALSE(shows("levelpanel")) << level;
+    EXPECT_EQ(page(), "levelpage1") << level;
+    EXPECT_TRUE(canTouch("alertpanel/close_bt")) << level;
+    tap("alertpanel/close_bt");
+  }
+  EXPECT_EQ(game().coinPoint(), 200);
+  EXPECT_TRUE(world.network.fetches.empty() && world.network.monitors.empty());
+  tap(turnTo(10));
+  EXPECT_EQ(page(), "game");
+}
+
 }  // namespace
 }  // namespace latchkey::test

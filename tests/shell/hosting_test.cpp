@@ -63,7 +63,7 @@ TEST_F(Hosting, APackageThatIsNoLevelStallsThePage) {
   tap(turnTo(1));
   network.fetches.back().complete("not a package");
   settle();
-  EXPECT_TRUE(shows("LoaderAnim"));
+  EXPECT_TRUE(shows("LoaderAnim/failNote"));
   tap("Menu_bt");
   tap("optionPanel/levelSelect");
   EXPECT_EQ(page(), "levelpage1");
@@ -125,16 +125,25 @@ TEST_F(Hosting, TheNoticeFollowsTheProbeAndOffersARetryWhileLoading) {
   EXPECT_FALSE(shows("netcheck"));
 }
 
-TEST_F(Hosting, WithoutAServerADownloadCountsAsNoNetworkAndNothingIsContacted) {
-  settings.levelServer.clear();
+TEST_F(Hosting, AFailedLoadSpeaksOfTheNetworkOnlyWhenTheProbeFindsNone) {
+  settings.probeUrl = "https://probe.test/";
   startOnGrid();
+  network.monitors.back().report(true);
   tap(turnTo(11));
-  tap("LoaderAnim/refresh_bt");
-  EXPECT_TRUE(shows("netcheck"));
-  EXPECT_TRUE(canTouch("LoaderAnim/refresh_bt"));
-  leave();
+  network.monitors.back().report(true);
+  network.fetches.back().fail("404 Not Found");
   EXPECT_FALSE(shows("netcheck"));
-  EXPECT_TRUE(network.fetches.empty() && network.monitors.empty());
+  EXPECT_TRUE(shows("LoaderAnim/failNote"));
+  EXPECT_TRUE(canTouch("LoaderAnim/refresh_bt"));
+
+  network.monitors.back().report(false);  // now the network is what fails
+  EXPECT_TRUE(shows("netcheck"));
+  EXPECT_FALSE(shows("LoaderAnim/failNote"));
+  tap("LoaderAnim/refresh_bt");
+  network.fetches.back().fail("Could not resolve host");
+  EXPECT_TRUE(shows("netcheck"));
+  EXPECT_FALSE(shows("LoaderAnim/failNote"));
+  EXPECT_TRUE(canTouch("LoaderAnim/refresh_bt"));
 }
 
 }  // namespace

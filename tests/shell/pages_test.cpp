@@ -118,9 +118,9 @@ TEST_F(Pages, TheBackKeyLeavesALevelButQuitsElsewhereAndTheHomeButtonNeverQuits)
 
   host(1);
   openExit();
-  tap("home_bt/mc");  // the level ends behind the dialog
+  tap("home_bt/mc");  // the level ends behind the dialog, and takes the dialog with it
   EXPECT_EQ(page(), "levelpage1");
-  tap("gamesClose_mc/yes_btn");
+  EXPECT_FALSE(canTouch("gamesClose_mc/yes_btn"));
   back();
   EXPECT_EQ(frameOf("gamesClose_mc"), 1);
   tap("gamesClose_mc/no_btn");
@@ -129,6 +129,23 @@ TEST_F(Pages, TheBackKeyLeavesALevelButQuitsElsewhereAndTheHomeButtonNeverQuits)
   back();
   tap("gamesClose_mc/yes_btn");
   EXPECT_TRUE(world.system.exited);
+}
+
+TEST_F(Pages, ALevelThatEndsBehindTheDialogTakesTheDialogWithIt) {
+  start();
+  goToGrid();
+  host(4);
+  openExit();
+  back();
+  EXPECT_EQ(frameOf("gamesClose_mc"), 2);
+  settle();  // the exit door opens, and the level ends behind the dialog
+  EXPECT_EQ(page(), "levelpage1");
+  EXPECT_FALSE(canTouch("gamesClose_mc/yes_btn")) << "it asked about a level that has ended";
+  EXPECT_EQ(frameOf(turnTo(4)), 4) << "the finish is kept";
+  back();
+  EXPECT_EQ(frameOf("gamesClose_mc"), 1) << "the grid asks its own question";
+  tap("gamesClose_mc/no_btn");
+  EXPECT_FALSE(world.system.exited);
 }
 
 TEST_F(Pages, LinksOpenTheAddressesThatAreSet) {
@@ -157,6 +174,19 @@ TEST(Walkthroughs, AreNamedPagesThenNumberedPagesThenVideos) {
   EXPECT_EQ(shell::walkthroughLink(links, 44), "https://site/android/?title=level-44");
   EXPECT_EQ(shell::walkthroughLink(links, 45), "https://video");
   EXPECT_EQ(shell::walkthroughLink(links, 46), "") << "the list is too short";
+}
+
+TEST(Walkthroughs, AreJoinedAndEscapedWhateverTheSettingsHold) {
+  for (const char* site : {"https://site", "https://site/"}) {
+    shell::Links links{.walkthroughSite = site,
+                       .walkthroughTitles = {"Salle à manger", "a&b=c?d#e/f+g%h", "ok-_.~9"}};
+    EXPECT_EQ(shell::walkthroughLink(links, 1),
+              "https://site/android/?title=Salle%20%C3%A0%20manger");
+    EXPECT_EQ(shell::walkthroughLink(links, 2),
+              "https://site/android/?title=a%26b%3Dc%3Fd%23e%2Ff%2Bg%25h");
+    EXPECT_EQ(shell::walkthroughLink(links, 3), "https://site/android/?title=ok-_.~9");
+    EXPECT_EQ(shell::walkthroughLink(links, 30), "https://site/android/?title=level-30");
+  }
 }
 
 }  // namespace
