@@ -140,8 +140,9 @@ views:
   zoom1:
     hint: {}
     holds:
-      - {kind: WheelLock, flag: puzzlesolved1, dials: 1..2, frames: 5}
+      - {kind: WheelLock, flag: puzzlesolved1, dials: 1..2, needs: Clue1_saw, frames: 5}
       - {kind: Openable, flag: open1}
+    sets: Clue1_saw
 )";
   const std::string art_ = R"(<def id="item1"><rect box="-22 -22 44 44"/></def>
 <g name="main1"><item1 name="object1" at="100 100"/>
@@ -184,6 +185,7 @@ TEST_F(LevelPacker, BrokenRulesAndUnfairLevelsAreRefused) {
            {R"(find="object1")", R"(find="object2")", "art.svg:8", "nothing is called object2"},
            {R"(clue="puzzlesolved1")", "", "level.yaml:8", R"(says clue="puzzlesolved1")"},
            {R"(clue="puzzlesolved1")", R"(clue="zm1")", "art.svg:4", "a clue to nothing"},
+           {R"( seen="near")", "", "art.svg:4", "can be read before zoom1 is looked at"},
            {"{k*60} 0", "{k*60} 0 .9", "art.svg:3", "needs 44 square"},
            {"{k*60} 0", "{k*30} 0", "art.svg:3", "overlaps"},
            {"{k*60} 0", "{k*60} -200", "art.svg:3", "clear of the top bar"},
