@@ -196,6 +196,8 @@ TEST_F(LevelPacker, BrokenRulesAndUnfairLevelsAreRefused) {
             "not show where its clue is (zoom2)"},
            {R"(clue="puzzlesolved1")", "", "level.yaml:8", R"(says clue="puzzlesolved1")"},
            {R"(clue="puzzlesolved1")", R"(clue="zm1")", "art.svg:4", "a clue to nothing"},
+           {R"(400"/></g></g>)", R"(400"/><item1 name="card" clue="puzzlesolved1"/></g></g>)",
+            "art.svg:7", "can be read before zoom2 is looked at"},
            {"{k*60} 0", "{k*60} 0 .9", "art.svg:3", "needs 44 square"},
            {"{k*60} 0", "{k*30} 0", "art.svg:3", "overlaps"},
            {"{k*60} 0", "{k*60} -200", "art.svg:3", "clear of the top bar"},

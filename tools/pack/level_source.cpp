@@ -162,6 +162,7 @@ void LevelSource::checkFairness(const runtime::LevelRules& rules, std::string& r
           .append(": nothing in the drawings says clue=\"" + name + "\"");
     }
   }
+  for (const auto& [name, member] : rules.members) checkClueIsHidden(rules, name, member, report);
   for (const auto& [label, page] : hintPages_) {
     const runtime::View* view = rules.view(label);
     if (!view || !view->hint)
@@ -197,6 +198,28 @@ void LevelSource::checkHintsShowClues(const runtime::LevelRules& rules, std::str
         report.append("\n" + page->second.where)
             .append(": it sells the code of " + name + " but does not show where its clue is (")
             .append(places.front() + "): ring it with <shot find=\"" + places.front() + "\"/>");
+      }
+    }
+  }
+}
+
+// A lock that waits for its clue's view to be looked at must not be shown its answer from further
+// off: the clue is drawn only in that view, or under a cover that is there until the view is seen.
+void LevelSource::checkClueIsHidden(const runtime::LevelRules& rules, const std::string& name,
+                                    const runtime::MemberRules& member, std::string& report) const {
+  for (const Rooms::Clue& clue : rooms_->cluesTo(name)) {
+    const runtime::View* view = rules.view(clue.view);
+    if (clue.near || !view) continue;
+    for (const runtime::Flag& seen : view->sets) {
+      const bool awaited = std::ranges::any_of(member.phases, [&](const runtime::Phase& phase) {
+        return std::ranges::find(phase.needs.set, seen) != phase.needs.set.end();
+      });
+      if (awaited && !rooms_->covers(clue.view, seen.name())) {
+        report.append("\n" + clue.where)
+            .append(": the clue to " + name + " can be read before " + clue.view +
+                    " is looked at, which it waits for: draw it seen=\"near\", or cover it with a "
+                    "part drawn when=\"!" +
+                    seen.name() + "\"");
       }
     }
   }

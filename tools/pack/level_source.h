@@ -29,6 +29,8 @@ class LevelSource {
   void addIcons(PackageWriter& writer, Expander& expander) const;
   void checkFairness(const runtime::LevelRules& rules, std::string& report) const;
   void checkHintsShowClues(const runtime::LevelRules& rules, std::string& report) const;
+  void checkClueIsHidden(const runtime::LevelRules& rules, const std::string& name,
+                         const runtime::MemberRules& member, std::string& report) const;
   [[noreturn]] void fail(const runtime::Fault& fault) const;
 
   YamlSource yaml_;

@@ -22,6 +22,12 @@ bool isSeen(const Element& element, const std::string& label, const std::string&
          });
 }
 
+// Whether some part of it is kept for its zoom view: a clue whose figures are near and whose frame
+// is seen from the room.
+bool drawsNear(const Element& element) {
+  return element.get("seen") == "near" || std::ranges::any_of(element.children, drawsNear);
+}
+
 void removeAreas(Element& group) {
   std::erase_if(group.children,
                 [](const Element& child) { return child.tag == "hit" && !child.has("name"); });
@@ -65,18 +71,22 @@ Rooms::Rooms(std::vector<Element> drawings, const Members& members)
     const Place place{&drawing, &drawing,
                       Affine::translation(closeUp ? kPlayArea.centre() : Point{})};
     if (!views_.emplace(label, place).second) drawing.fail(label + " is drawn twice");
-    for (const Element& child : drawing.children) survey(child, {&drawing}, {label});
+    for (const Element& child : drawing.children) survey(child, {&drawing}, {label}, false);
   }
 }
 
 // On the way down, `place.camera` is the transform from the element to its room.
-void Rooms::survey(const Element& element, Place place, Home home) {
+void Rooms::survey(const Element& element, Place place, Home home, bool near) {
   place.camera = place.camera * transformOf(element);
   const std::string name = element.get("name");
+  near = near || element.get("seen") == "near";
+  for (const std::string& term : wordsOf(element.get("when"))) {
+    if (term.starts_with("!")) covers_.emplace(home.view, term.substr(1));
+  }
   for (const std::string& member : wordsOf(element.get("clue"))) {
     if (!members_.contains(member))
       element.fail("this is a clue to nothing: there is no " + member);
-    clues_[member] = element.where;
+    clues_.emplace(member, Clue{home.view, near || drawsNear(element), element.where});
   }
   if (!name.empty()) homes_.emplace(name, home);
   if (members_.contains(name)) home.members.push_back(name);
@@ -87,8 +97,20 @@ void Rooms::survey(const Element& element, Place place, Home home) {
       element.fail(name + " is drawn twice");
     }
     home = {name};
+    near = false;
   }
-  for (const Element& child : element.children) survey(child, place, home);
+  for (const Element& child : element.children) survey(child, place, home, near);
+}
+
+std::vector<Rooms::Clue> Rooms::cluesTo(const std::string& member) const {
+  const auto [first, last] = clues_.equal_range(member);
+  std::vector<Clue> found;
+  for (auto clue = first; clue != last; ++clue) found.push_back(clue->second);
+  return found;
+}
+
+bool Rooms::covers(const std::string& view, const std::string& flag) const {
+  return covers_.contains({view, flag});
 }
 
 std::optional<Rooms::Home> Rooms::homeOf(const std::string& name) const {

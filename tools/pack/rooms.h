@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,16 @@ class Rooms {
   std::optional<Home> homeOf(const std::string& name) const;
   bool showsClueTo(const std::string& member) const { return clues_.contains(member); }
 
+  struct Clue {
+    std::string view;   // the nearest view round it
+    bool near = false;  // drawn in that view alone
+    Where where;
+  };
+  std::vector<Clue> cluesTo(const std::string& member) const;
+  // Whether something in the view is drawn only while the flag is not set: the cover that keeps its
+  // clue from being read before the view is looked at.
+  bool covers(const std::string& view, const std::string& flag) const;
+
  private:
   struct Walk {
     std::string label;  // of the view being framed
@@ -51,7 +62,7 @@ class Rooms {
     bool inMember = false;
   };
 
-  void survey(const Element& element, Place place, Home home);
+  void survey(const Element& element, Place place, Home home, bool near);
   void frameChildren(const Element& from, const Walk& walk, Element& into) const;
   std::optional<Element> frame(const Element& element, Walk walk) const;
 
@@ -59,7 +70,8 @@ class Rooms {
   const Members& members_;
   std::map<std::string, Place> views_;
   std::map<std::string, Home> homes_;
-  std::map<std::string, Where> clues_;
+  std::multimap<std::string, Clue> clues_;
+  std::set<std::pair<std::string, std::string>> covers_;  // view, flag
 };
 
 }  // namespace latchkey::pack
