@@ -40,6 +40,7 @@ struct View {
   std::string backstr;     // where a zoom view's back button leads
   std::vector<Flag> sets;  // on entry
   Condition spent;         // when this holds, the view's hotspot is gone
+  bool marked = true;      // whether its room's magnifier marks its hotspot
   std::optional<Hint> hint;
   std::optional<Flag> highlighter;  // what a room's highlighter sets; none without one
   std::vector<Marker> markers;

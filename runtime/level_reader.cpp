@@ -51,6 +51,7 @@ View readView(const std::string& label, const Field& field) {
   if (view.kind == ViewKind::zoom) {
     view.backstr = field["back"].name();
     view.spent = readCondition(field["spent"]);
+    view.marked = !field["marked"].present() || field["marked"].isTrue();
   }
   view.sets = readFlags(field["sets"]);
   if (const Field hint = field["hint"]; hint.present()) {
@@ -64,11 +65,12 @@ View readView(const std::string& label, const Field& field) {
   return view;
 }
 
-// Each hotspot of a room has a marker of its own without being given one.
+// Each hotspot of a room has a marker of its own without being given one, unless its view says
+// that it has none: one that only looks on, or that shares the marker of what it lies in.
 void markHotspots(LevelRules& level) {
   for (const auto& [label, zoom] : level.views) {
     const auto room = level.views.find(zoom.backstr);
-    if (room == level.views.end() || !room->second.highlighter) continue;
+    if (!zoom.marked || room == level.views.end() || !room->second.highlighter) continue;
     auto& markers = room->second.markers;
     const std::string name = numbered("zom", zoom.number);
     if (std::ranges::find(markers, name, &Marker::name) == markers.end()) {

@@ -18,5 +18,17 @@ TEST(Level7, CanBeFinishedWhenTheFirstLockIsOpenedBeforeTheChimeIsSeen) {
   EXPECT_TRUE(game.walker.finished());
 }
 
+// The shell on the sea gate is the level's input-release clip: two frames, the second of which
+// gives input back, and nothing plays it, so it rests on its first.
+TEST(Level7, TheShellOnTheSeaGateRestsOnTheFirstOfItsTwoFrames) {
+  Playthrough game(7);
+  const auto member = game.walker.rules().members.find("shellGlint");
+  ASSERT_NE(member, game.walker.rules().members.end());
+  EXPECT_EQ(member->second.phases.back().kind, "InputReleaseAnimation");
+  EXPECT_EQ(member->second.lastFrame, 2);
+  game.playUpTo("main5");
+  EXPECT_EQ(frameOf(game.hands, "shellGlint"), 1);
+}
+
 }  // namespace
 }  // namespace latchkey::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/levels/playthrough.h"
 
 namespace latchkey::test {
@@ -70,6 +72,36 @@ TEST(Level8, TheMoonstoneNumbersTheMothsForLongEnoughAndAsOftenAsItIsLaidInItsCu
     EXPECT_EQ(frameOf(game.hands, "zm1"), 1);
     EXPECT_TRUE(holds(game.hands, 14));
   }
+}
+
+// A pressed piece of the cold frame lights the empty holes that it may go to, and no other: the
+// empty hole was once drawn as nothing, and nothing lit up round it.
+TEST(Level8, APressedPieceLightsTheEmptyHolesThatItMayGoTo) {
+  Playthrough game(8);
+  game.playUpTo("zoom18");
+  // How bright the ring just outside a hole's rim is, from 0 to 255.
+  const auto ringRound = [&game](const std::string& cell) {
+    const Point centre = game.hands.centreOf(cell);
+    const platform::Bitmap& picture = game.driver.picture();
+    const double scale = picture.width() / 800.0;
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const double distance = std::hypot(x / scale - centre.x, y / scale - centre.y);
+        if (distance < 37 || distance > 42) continue;
+        const std::uint32_t pixel = picture.at(x, y);
+        sum += ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3.0;
+        ++count;
+      }
+    }
+    return sum / count;
+  };
+  const double neighbour = ringRound("a5");
+  const double farAway = ringRound("a6");
+  game.hands.tap("a1");
+  EXPECT_GT(ringRound("a5"), neighbour + 20) << "the empty hole next to the piece";
+  EXPECT_NEAR(ringRound("a6"), farAway, 1) << "an empty hole that the piece cannot reach";
 }
 
 // Levels 7 and 8 once shared one save, so that each continued or erased the other's game.

@@ -116,7 +116,11 @@ TEST_F(Packer, AFaultInADrawingIsReportedWithItsFileLineAndCause) {
            {R"(<g frames="3"><jar move="up 4"/></g>)", R"(cannot change "up")"},
            {R"(<g frames="3"><jar move="3: x 1; 2: x 2"/></g>)", "one after another"},
            {R"(<g shadow="1 1 1"><jar name="inside"/></g>)", "cannot span"},
-           {R"(<label lang="en" box="0 0 20 12">Far too long a text</label>)", "does not fit"}}) {
+           {R"(<label lang="en" box="0 0 20 12">Far too long a text</label>)", "does not fit"},
+           // Ordinary XML tools refuse these, so the packer does too.
+           {R"(<jar height="{3 < 4 ? 9 : 8}"/>)", "a bare < in height"},
+           {R"(<rect box="0 0 9 9" fill="@a&b"/>)", "a bare & in fill"},
+           {R"(<label lang="en" box="0 0 90 12">salt & tea</label>)", "a bare & in the text"}}) {
     const std::string fault = faultOf(
         R"(<def id="jar" height="9"><rect box="0 0 9 {height}"/></def><def id="maze"><maze/></def>
            <g symbol="shelf">

@@ -143,9 +143,13 @@ void Driver::draw() {
   canvas_.endFrame();
 }
 
-void Driver::shot(const std::filesystem::path& file) {
+const platform::Bitmap& Driver::picture() {
   draw();
-  if (!platform::writePng(canvas_.frame(), file)) {
+  return canvas_.frame();
+}
+
+void Driver::shot(const std::filesystem::path& file) {
+  if (!platform::writePng(picture(), file)) {
     throw std::runtime_error("cannot write \"" + file.string() + "\"");
   }
 }

@@ -38,6 +38,8 @@ class Driver {
   const shell::Main& game() const { return game_; }
   // Draws a frame, as a window would.
   void draw();
+  // What the player sees, as `shot` writes it.
+  const platform::Bitmap& picture();
 
  private:
   // Names the pages that a real browser would open.

@@ -4,6 +4,7 @@
 #include <array>
 #include <pugixml.hpp>
 
+#include "tools/pack/well_formed.h"
 #include "tools/pack/words.h"
 
 namespace latchkey::pack {
@@ -78,6 +79,8 @@ std::vector<Element> readDrawing(const std::filesystem::path& file) {
   pugi::xml_document document;
   const auto parsed = document.load_buffer(text.data(), text.size());
   if (!parsed) throw SourceError(lines.at(parsed.offset), parsed.description());
+  if (const auto bad = firstMalformation(text))
+    throw SourceError(lines.at(bad->offset), bad->cause);
   return convert(document.document_element(), lines).children;
 }
 
