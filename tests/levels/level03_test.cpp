@@ -196,6 +196,22 @@ TEST_F(Level3, ASkipEndsTheSledgeBoardAsItsWinAndTheTrailMapAtOnce) {
   }
 }
 
+// The fire that the firestick lights goes on burning: the hearth shows it lit when it is seen
+// again, though the rules start its target afresh on every visit.
+TEST_F(Level3, TheFireOnceLitIsStillLitOnEveryReturn) {
+  game.playUpTo("zoom11");
+  EXPECT_FALSE(boundsOf(game.hands, "fire"));
+  game.walker.play(game.steps[game.next]);
+  ASSERT_TRUE(game.hands.isSet("obj_hit30"));
+  for (int visit = 1; visit <= 2; ++visit) {
+    SCOPED_TRACE(visit);
+    game.walker.goTo("main3");
+    game.walker.goTo("zoom11");
+    EXPECT_EQ(frameOf(game.hands, "zm5"), 1);  // the target waits for the firestick again
+    EXPECT_TRUE(boundsOf(game.hands, "fire"));
+  }
+}
+
 TEST_F(Level3, EveryObjectOfTheBoardCanBeFoundAndIsGoneOnceTaken) {
   game.playUpTo("zoom7");
   for (const int object : {1, 2, 3})
