@@ -94,15 +94,8 @@ void LevelGrid::turnPage(stage::Clip& arrow, int step) {
 void LevelGrid::setUpAlert() {
   const Panel alertpanel(context_, element("alertpanel"));
   alertpanel->clip("close_bt").onButton(Input::release, [alertpanel] { alertpanel->hide(); });
-
-  // The unlock panel closes on a press, and the release then lands on whatever lay under it.
-  strip().onScreen(Input::press, [this](const stage::PointerEvent& event) {
-    pressWasOnUnlockPanel_ = event.target && event.target->isWithin(element("levelpanel"));
-  });
   for (int level = kPlayableLevels + 1; level <= kButtons; ++level) {
-    button(level).onButton(Input::release, [this, alertpanel] {
-      if (!pressWasOnUnlockPanel_) alertpanel.open();
-    });
+    button(level).onButton(Input::release, [this] { alertfun(); });
   }
 }
 

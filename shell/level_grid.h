@@ -34,7 +34,6 @@ class LevelGrid {
   Wallet& wallet_;
   StorePanel& store_;
   int aa_ = 1;  // the page shown
-  bool pressWasOnUnlockPanel_ = false;
 };
 
 }  // namespace latchkey::shell

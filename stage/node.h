@@ -18,11 +18,12 @@ class Clip;
 class Stage;
 class TextField;
 
-// A click is a press and a release on the same element. Only the screen hears `leave`.
+// A click is a press and a release on the same element. A release elsewhere reaches no element,
+// only the screen. Only the screen hears `leave`.
 enum class Input { press, release, click, move, leave };
 
 struct PointerEvent {
-  Node* target = nullptr;  // the innermost element under the pointer
+  Node* target = nullptr;  // the innermost element under the pointer; of a release, see Input
   Point position;          // on the page
 };
 

@@ -52,11 +52,14 @@ void Stage::move(Point onPage) {
 }
 
 void Stage::release(Point onPage) {
-  Node* target = moveAndAim(onPage);
-  const bool clicked = target && target == pressed_;
+  // The press captures the pointer. Its release, and so a click, goes to the node that took the
+  // press when it lands there, and otherwise to no node: never to what a press uncovered, nor to
+  // what took the place of a node that was removed. The screen hears every release.
+  Node* under = moveAndAim(onPage);
+  Node* target = under == pressed_ ? under : nullptr;
   letGo();
   dispatch(Input::release, target);
-  if (clicked && !target->removed()) dispatch(Input::click, target);
+  if (target && !target->removed()) dispatch(Input::click, target);
   endTurn();
 }
 

@@ -21,13 +21,21 @@ void CellSelectionPuzzle::clickFun11(int k) {
   showFrame("s", k, 2);
   if (k > rules_.right || !prerequisiteHolds() || !marks_.insert(k).second) {
     marks_.clear();
-    work().after(100ms, [this] { showMarkedUpTo(0); });
+    // The grid is cleared a moment later, as the marks stand then: a right cell pressed in that
+    // moment counts, and so stays marked.
+    work().after(100ms, [this] { showMarks(marks_); });
   }
   if (std::ssize(marks_) == rules_.right) solveLock();
 }
 
-void CellSelectionPuzzle::showMarkedUpTo(int last) {
-  for (int k = 1; k <= rules_.cells; ++k) showFrame("s", k, k <= last ? 2 : 1);
+void CellSelectionPuzzle::showDone() {
+  std::set<int> all;
+  for (int k = 1; k <= rules_.right; ++k) all.insert(k);
+  showMarks(all);
+}
+
+void CellSelectionPuzzle::showMarks(const std::set<int>& marked) const {
+  for (int k = 1; k <= rules_.cells; ++k) showFrame("s", k, marked.contains(k) ? 2 : 1);
 }
 
 }  // namespace latchkey::runtime

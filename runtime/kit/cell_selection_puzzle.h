@@ -17,13 +17,13 @@ class CellSelectionPuzzle : public Puzzle {
 
   CellSelectionPuzzle(const PuzzleSite& site, const Rules& rules) : Puzzle(site), rules_(rules) {}
 
-  void showDone() override { showMarkedUpTo(rules_.right); }
+  void showDone() override;
 
  private:
   void startfun() override;
   // A press on cell k.
   void clickFun11(int k);
-  void showMarkedUpTo(int last);
+  void showMarks(const std::set<int>& marked) const;
 
   const Rules& rules_;
   std::set<int> marks_;

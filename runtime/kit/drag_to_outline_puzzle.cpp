@@ -5,7 +5,7 @@ namespace latchkey::runtime {
 DragToOutlinePuzzle::Rules DragToOutlinePuzzle::read(const Field& field, Phase& phase) {
   const int pieces = field["pieces"].integer(1, static_cast<int>(kMostTiles));
   phase.addParts("s", static_cast<size_t>(pieces), 1, Part::Use::touched);
-  phase.addParts("ss", static_cast<size_t>(pieces), 1, Part::Use::shown);
+  phase.addParts("ss", static_cast<size_t>(pieces), 1, Part::Use::droppedOn);
   return {pieces};
 }
 

@@ -18,7 +18,8 @@ struct PuzzleSite;
 
 // A child that a phase needs in its member's drawing.
 struct Part {
-  enum class Use { shown, touched };
+  // A part that things are dropped on takes them by its bounds, so no two of one phase may overlap.
+  enum class Use { shown, touched, droppedOn };
 
   std::string name;
   int frames = 1;  // at least

@@ -34,8 +34,7 @@ void SequenceLock::showFresh() { showProgress(0); }
 
 void SequenceLock::showDone() {
   showProgress(rules_.order.size());
-  if (!rules_.latches) return;
-  for (const int k : rules_.order) showFrame(rules_.prefix, k, 2);
+  if (rules_.latches) showButtonsDown(rules_.order.size());
 }
 
 void SequenceLock::startfun() {
@@ -49,7 +48,9 @@ void SequenceLock::clickFun4(int k) {
   const bool due = k == rules_.order[cont - 1] && prerequisiteHolds();
   cont = due ? cont + 1 : 1;
   showProgress(cont - 1);
-  if (!due && rules_.latches) work().after(100ms, [this] { raiseButtons(); });
+  // The buttons rise a moment later, as the steps stand then: the due button pressed in that moment
+  // counts, and so stays down.
+  if (!due && rules_.latches) work().after(100ms, [this] { showButtonsDown(cont - 1); });
   if (cont > rules_.order.size()) solveLock();
 }
 
@@ -60,8 +61,9 @@ void SequenceLock::showProgress(size_t steps) {
   m1->gotoAndStop(static_cast<int>(steps) + 1);
 }
 
-void SequenceLock::raiseButtons() {
+void SequenceLock::showButtonsDown(size_t steps) const {
   for (int k = 1; k <= rules_.buttons; ++k) showFrame(rules_.prefix, k, 1);
+  for (size_t step = 0; step < steps; ++step) showFrame(rules_.prefix, rules_.order[step], 2);
 }
 
 }  // namespace latchkey::runtime

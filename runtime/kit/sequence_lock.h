@@ -28,7 +28,8 @@ class SequenceLock : public Puzzle {
   // A press on button k.
   void clickFun4(int k);
   void showProgress(size_t steps);
-  void raiseButtons();
+  // Latching buttons: those of the first steps are down, the rest up.
+  void showButtonsDown(size_t steps) const;
 
   const Rules& rules_;
   size_t cont = 1;  // the step that is due

@@ -64,7 +64,7 @@ SlotReceiver::Rules SlotReceiver::read(const Field& field, Phase& phase) {
   rules.wholeBoard = field["anywhere"].isTrue() || eachItsOwn;
   phase.delay = eachItsOwn ? 100ms : 0ms;
   phase.itemsTaken = rules.items;
-  phase.addParts("s", slots, 2, Part::Use::shown);
+  phase.addParts("s", slots, 2, rules.wholeBoard ? Part::Use::shown : Part::Use::droppedOn);
   return rules;
 }
 

@@ -30,5 +30,28 @@ TEST(Level7, TheShellOnTheSeaGateRestsOnTheFirstOfItsTwoFrames) {
   EXPECT_EQ(frameOf(game.hands, "shellGlint"), 1);
 }
 
+// The broken tile picture takes each shard only on its own outline, not on a neighbour's.
+TEST(Level7, AShardDroppedOnTheOutlineBesideItsOwnGoesBack) {
+  Playthrough game(7);
+  game.playUpTo("zoom4");
+  game.hands.tap("puzzlesolved2/mc");
+  constexpr int kShards = 15;
+  constexpr int kColumns = 5;
+  int taken = 0;
+  for (int k = 1; k <= kShards; ++k) {
+    const int beside = (k - 1) % kColumns < kColumns - 1 ? k + 1 : k - 1;
+    game.hands.drag(game.hands.pointOn("s" + std::to_string(k)),
+                    game.hands.centreOf("ss" + std::to_string(beside)));
+    if (!game.hands.reach("s" + std::to_string(k))) ++taken;
+  }
+  EXPECT_EQ(taken, 0) << "of " << kShards << " shards dropped on the outline beside their own";
+
+  // Each on its own outline, as the walkthrough drags them.
+  for (const walk::Step::Command& command : game.steps.at(game.next).commands) {
+    if (command.verb == "drag") game.walker.carryOut(command);
+  }
+  EXPECT_TRUE(game.hands.isSet("puzzlesolved2"));
+}
+
 }  // namespace
 }  // namespace latchkey::test

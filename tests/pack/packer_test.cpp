@@ -1,6 +1,7 @@
 #include "tools/pack/packer.h"
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <array>
 #include "platform/temporary_folder.h"
 #include "runtime/package.h"
 #include "runtime/puzzle_kinds.h"
@@ -211,6 +212,35 @@ TEST_F(LevelPacker, BrokenRulesAndUnfairLevelsAreRefused) {
     EXPECT_THAT(faultOf(replaced(art_, each.from, each.to), replaced(rules_, each.from, each.to)),
                 AllOf(HasSubstr(each.where + ": "), HasSubstr(each.cause)))
         << each.to;
+  }
+}
+
+TEST_F(LevelPacker, OutlinesAndSlotsOfOneBoardTakeDropsInPlacesOfTheirOwn) {
+  const std::string rules = R"(store: test
+items: {1: {name: Key}}
+views:
+  main1: {}
+  zoom1:
+    holds:
+      - {kind: DragToOutlinePuzzle, flag: puzzlesolved1, pieces: 2}
+      - {kind: SlotReceiver, flag: obj_hit1..2, item: 1}
+)";
+  const std::string art = R"(<def id="item1"><rect box="-22 -22 44 44"/></def>
+<g name="main1">
+  <g name="zoom1" at="400 300 .25"><hit box="-200 -200 400 400"/>
+    <g name="puzzlesolved1"><item1 for="k in 1..2" name="s{k}" at="{k*100 - 300} 150"/>
+      <item1 for="k in 1..2" name="ss{k}" at="{k*50} -50"/></g>
+    <g name="obj_hit1"><item1 for="k in 1..2" name="s{k}" faces="2" at="{k*50} 50"/></g>
+  </g></g>)";
+  EXPECT_EQ(faultOf(art, rules), "none");
+  for (const auto& [from, to, cause] : std::vector<std::array<std::string, 3>>{
+           {"{k*50} -50", "{k*40} -50",
+            "puzzlesolved1/ss2 (420 168 44 44) takes drops meant for puzzlesolved1/ss1"},
+           {"{k*50} 50", "{k*40} 50",
+            "obj_hit1/s2 (420 268 44 44) takes drops meant for obj_hit1/s1"}}) {
+    EXPECT_THAT(faultOf(replaced(art, from, to), rules),
+                AllOf(HasSubstr("art.svg:3: in zoom1, "), HasSubstr(cause)))
+        << to;
   }
 }
 

@@ -165,6 +165,24 @@ TEST_F(Kit, AWrongOrRepeatedCellClearsTheMarks) {
   EXPECT_TRUE(isSet("puzzlesolved7"));
 }
 
+// A press made while the look of a wrong one is still to be cleared counts, and so stays shown.
+TEST_F(Kit, APressJustAfterAWrongOneShowsAsItCounts) {
+  play({"zoom8"});
+  tapEach({"puzz/s3", "puzz/s1"});
+  wait(100ms);
+  EXPECT_THAT(frames("puzz/s"), ElementsAre(2, 1, 1));
+  tap("puzz/s2");
+  EXPECT_TRUE(isSet("puzzlesolved7"));
+  settle();
+
+  play({"backbtn", "zoom26"});
+  tapEach({"s2", "s1"});
+  wait(100ms);
+  EXPECT_THAT(frames("s"), ElementsAre(2, 1));
+  tap("s2");
+  EXPECT_TRUE(isSet("puzzlesolved20"));
+}
+
 TEST_F(Kit, TheSecondGridInsideAMirrorOpensItAtOnce) {
   play({"zoom8", "puz/s1"});
   revisit();

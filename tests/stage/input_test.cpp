@@ -45,7 +45,32 @@ TEST_F(Pointer, EventsRiseToTheScreenAndAttachingTwiceAddsNothing) {
     right_.onScreen(Input::click, note("screen"));
   }
   EXPECT_THAT(tap({10, 10}), ElementsAre("press", "release", "left", "panel", "screen"));
-  EXPECT_THAT(gesture({150, 10}, {10, 10}), ElementsAre("release"));
+  EXPECT_THAT(gesture({150, 10}, {10, 10}), IsEmpty());
+}
+
+TEST_F(Pointer, AReleaseGoesOnlyToTheNodeThatTookThePress) {
+  left_.on(Input::release, note("left released"));
+  panel_.onScreen(Input::release, [this](const PointerEvent& event) {
+    heard_.push_back(event.target ? event.target->name() : "the screen");
+  });
+  // A cover that goes on a press, over a button that acts on its release.
+  Node& cover = stage_.root().add<Node>("cover");
+  cover.add<FillNode>(FillArt{{0, 0, 100, 100}});
+  cover.onButton(Input::press, [&cover] { cover.hide(); });
+  EXPECT_THAT(tap({10, 10}), ElementsAre("the screen"));
+  EXPECT_THAT(tap({10, 10}), ElementsAre("left released", "left", "left"));
+
+  // A drag from one button to another: neither hears it, and the screen still hears it let go.
+  EXPECT_THAT(gesture({150, 10}, {10, 10}), ElementsAre("the screen"));
+  EXPECT_THAT(gesture({10, 10}, {150, 10}), ElementsAre("the screen"));
+
+  // A node removed while it is held is not clicked, nor is what takes its place.
+  left_.on(Input::press, [this] {
+    left_.remove();
+    button(panel_, "heir", {0, 0}).on(Input::release, note("heir released"));
+  });
+  EXPECT_THAT(tap({10, 10}), ElementsAre("the screen"));
+  EXPECT_THAT(tap({10, 10}), ElementsAre("heir released", "heir", "heir"));
 }
 
 TEST_F(Pointer, APointerThatLeavesClicksNothing) {

@@ -39,6 +39,10 @@ std::string described(const Target& target) {
   return text;
 }
 
+bool overlap(const Target& one, const Target& other) {
+  return one.bounds.grown(-kSlack).overlaps(other.bounds.grown(-kSlack));
+}
+
 bool isConditional(const stage::Node* node) {
   return node && (!node->tag("when").empty() || isConditional(node->parent()));
 }
@@ -62,6 +66,7 @@ class ViewCheck {
         clip->gotoAndStop(phase.frame);
         const auto controls = controlsOf(*clip, phase);
         check(controls);
+        checkDrops(*clip, phase);
         if (!holder && member.phases.size() == 1 && phase.kind == "Openable")
           props.push_back(controls.front());
       }
@@ -130,9 +135,25 @@ class ViewCheck {
       }
       for (auto other = targets.begin(); other != target; ++other) {
         const bool takeTurns = target->sometimes || other->sometimes;
-        if (!takeTurns && target->bounds.grown(-kSlack).overlaps(other->bounds.grown(-kSlack))) {
+        if (!takeTurns && overlap(*target, *other)) {
           faults_.insert(described(*target) + " overlaps " + described(*other));
         }
+      }
+    }
+  }
+
+  // A drop over the place that two parts share would be taken by the wrong one.
+  void checkDrops(const stage::Clip& clip, const runtime::Phase& phase) {
+    std::vector<Target> areas;
+    for (const runtime::Part& part : phase.parts) {
+      if (part.use != runtime::Part::Use::droppedOn) continue;
+      const stage::Clip& area = clip.clip(part.name);
+      areas.push_back({area.path(), area.bounds()});
+    }
+    for (auto area = areas.begin(); area != areas.end(); ++area) {
+      for (auto other = areas.begin(); other != area; ++other) {
+        if (overlap(*area, *other))
+          faults_.insert(described(*area) + " takes drops meant for " + described(*other));
       }
     }
   }
