@@ -1,5 +1,7 @@
 #include "runtime/inventory_strip.h"
 
+#include <algorithm>
+
 #include "runtime/scene.h"
 #include "stage/leaves.h"
 #include "stage/stage.h"
@@ -40,8 +42,19 @@ InventoryStrip::InventoryStrip(Scene& scene, stage::Clip& chrome)
   refresh();
 }
 
-int InventoryStrip::itemShownBy(const stage::Clip& slot) const {
-  return slot.frame() < slotSymbol_.frames ? slot.frame() : 0;
+int InventoryStrip::itemHeldIn(const stage::Clip& slot) const {
+  const auto index = static_cast<size_t>(std::ranges::find(slots_, &slot) - slots_.begin());
+  const auto& stacks = scene_.save().inventory().stacks();
+  if (index >= stacks.size()) return 0;
+  const Stack stack = stacks[index];
+  const bool landed = stack.count > static_cast<int>(inFlight_.count(stack.item));
+  return landed && !blank_.contains(stack.item) ? stack.item : 0;
+}
+
+bool InventoryStrip::laidOut(int item) const {
+  const View* view = scene_.view();
+  const std::string& place = scene_.host().rules().item(item).laidOut;
+  return view && !place.empty() && place == view->label;
 }
 
 stage::Clip& InventoryStrip::iconAtPointer(int item, std::string name) const {
@@ -84,7 +97,7 @@ void InventoryStrip::refresh() {
   for (size_t index = 0; index < slots_.size(); ++index) {
     const Stack stack = index < stacks.size() ? stacks[index] : Stack{};
     const int landed = stack.count - static_cast<int>(inFlight_.count(stack.item));
-    const bool shows = landed > 0 && !blank_.contains(stack.item);
+    const bool shows = landed > 0 && !blank_.contains(stack.item) && !laidOut(stack.item);
     const bool counts = shows && (landed > 1 || scene_.host().rules().item(stack.item).counted);
     stage::Clip& slot = *slots_[index];
     slot.setPosition(placeOf(static_cast<int>(index)));

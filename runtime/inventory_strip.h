@@ -17,8 +17,9 @@ class InventoryStrip {
 
   // pos1 to pos30. A slot's frame is its item; its last frame is the empty look.
   const std::vector<stage::Clip*>& slots() const { return slots_; }
-  // 0 when the slot shows none.
-  int itemShownBy(const stage::Clip& slot) const;
+  // The item in the slot, when it is there to be pressed; 0 when it is not. An item laid out in
+  // the view is held, and so pressed, though its slot looks empty.
+  int itemHeldIn(const stage::Clip& slot) const;
   // A new icon of the item at the pointer, above all else in the scene.
   stage::Clip& iconAtPointer(int item, std::string name = {}) const;
 
@@ -36,6 +37,7 @@ class InventoryStrip {
   // The page before.
   void up_Fun();
   Point placeOf(int slot) const;
+  bool laidOut(int item) const;
   bool hasNextPage() const;
 
   Scene& scene_;

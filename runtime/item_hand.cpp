@@ -31,7 +31,7 @@ void ItemHand::stop() {
 }
 
 void ItemHand::downFun(const stage::Clip& slot) {
-  const int id = strip_.itemShownBy(slot);
+  const int id = strip_.itemHeldIn(slot);
   if (id == 0 || dragMc || !scene_.view()) return;
   const Item& item = scene_.host().rules().item(id);
   const Rect place = slot.bounds();

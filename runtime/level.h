@@ -17,6 +17,9 @@ struct Item {
   bool counted = false;  // its slot shows a count even of 1
   std::string closeUp;   // the view that pressing it opens; an item without one is dragged
   Condition spent;       // when this holds, closing its close-up discards it
+  // A view whose picture shows the item laid out in it, so that its slot stands empty there
+  // though the item is still held.
+  std::string laidOut;
 };
 
 // Flashes over an element of a room when the player asks where to look.

@@ -119,6 +119,8 @@ void checkLevel(const LevelRules& level, const stage::Library& art) {
     const View* closeUp = level.view(item.closeUp);
     require(item.closeUp.empty() || (closeUp && closeUp->kind == ViewKind::closeUp), "/level/items",
             item.closeUp + " is no close-up view");
+    require(item.laidOut.empty() || level.view(item.laidOut), "/level/items",
+            item.laidOut + " is no view");
   }
   for (const auto& [label, view] : level.views) checkView(level, view, art);
   for (const auto& [name, member] : level.members) checkMember(level, member, art);

@@ -127,6 +127,7 @@ void Scene::enterView(const View& view) {
   play_->chrome.clip("closeBtn1").setVisible(view.kind == ViewKind::closeUp);
   play_->hints.enter(view);
   play_->highlighter.enter(view, *viewNode_);
+  play_->strip.refresh();  // an item laid out in one view is back in its slot in the next
   wakeMembers();
 }
 

@@ -53,5 +53,27 @@ TEST(Level7, AShardDroppedOnTheOutlineBesideItsOwnGoesBack) {
   EXPECT_TRUE(game.hands.isSet("puzzlesolved2"));
 }
 
+// At the pebble board the plan stands in the board's holder, so its slot is empty there; it is
+// still held, its slot still opens its close-up, and elsewhere the slot shows it again.
+TEST(Level7, ThePlanLeavesItsSlotWhileItStandsInThePebbleBoard) {
+  constexpr int kPlan = 8;
+  Playthrough game(7);
+  game.playUpTo("zoom19");
+  const auto slotOf = [&game] {
+    for (const auto& stack : game.hands.state()["inventory"]) {
+      if (stack["item"] == kPlan) return "pos" + std::to_string(stack["slot"].get<int>());
+    }
+    return std::string{};
+  };
+  const std::string slot = slotOf();
+  ASSERT_FALSE(slot.empty());
+  EXPECT_NE(frameOf(game.hands, slot), kPlan) << "the plan is both in the holder and in the hand";
+
+  game.hands.tap(slot);
+  EXPECT_EQ(game.hands.label(), "iner4");
+  game.walker.goTo("main2");
+  EXPECT_EQ(frameOf(game.hands, slotOf()), kPlan);
+}
+
 }  // namespace
 }  // namespace latchkey::test
