@@ -12,10 +12,9 @@ void readItems(const Field& field, LevelRules& level) {
   for (const auto& [key, item] : entries) {
     const int id = parseNumber(key).value_or(0);
     item.require(level.hasItem(id) && key == std::to_string(id), "items count 1, 2, 3 and so on");
-    level.items[static_cast<size_t>(id - 1)] = {item["name"].text(), item["counted"].isTrue(),
-                                                item["closeUp"].textOr(""),
-                                                readCondition(item["spent"]),
-                                                item["laidOut"].textOr("")};
+    level.items[static_cast<size_t>(id - 1)] = {
+        item["name"].text(), item["counted"].isTrue(), item["closeUp"].textOr(""),
+        readCondition(item["spent"]), item["laidOut"].textOr("")};
     for (const int object : item["from"].integers(1, RecordSize{}.countOf(Family::obj_taken))) {
       item.require(level.itemOfObject.emplace(object, id).second, "shares a collectable");
     }
