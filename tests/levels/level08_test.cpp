@@ -121,5 +121,17 @@ TEST(Level8, KeepsItsSaveApartFromLevelSevens) {
   EXPECT_FALSE(again.hands.isSet("obj_taken10"));
 }
 
+// The bird box up the old tree is out of reach until the ladder stands against the trunk: it was
+// once reached from the start, so that the ladder seemed to do nothing.
+TEST(Level8, TheBirdBoxIsReachedOnlyByTheLadder) {
+  Playthrough game(8);
+  game.playUpTo("main1");
+  EXPECT_FALSE(game.hands.reach("zoom20")) << "before the ladder";
+  game.playUpTo("zoom20");
+  EXPECT_TRUE(game.hands.isSet("obj_hit23"));
+  game.walker.goTo("main1");
+  EXPECT_TRUE(game.hands.reach("zoom20")) << "with the ladder against the tree";
+}
+
 }  // namespace
 }  // namespace latchkey::test
