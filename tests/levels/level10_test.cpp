@@ -17,6 +17,28 @@ TEST(Level10, TheLibraryStaysShutUntilTheBroomIsMoved) {
   EXPECT_FALSE(game.hands.reach("open20/btn"));
 }
 
+// Moved, the broom and the bucket are set down beside the library door, which swings open: they do
+// not vanish, and they stand there on every later visit.
+TEST(Level10, TheBroomAndBucketAreSetAsideAndTheDoorSwingsOpen) {
+  Playthrough game(10);
+  game.walker.goTo("main1");
+  EXPECT_EQ(frameOf(game.hands, "libraryDoor"), 1);
+
+  const auto broom = game.hands.reach("open20/btn");
+  ASSERT_TRUE(broom);
+  game.hands.run("tap " + std::to_string(broom->x) + " " + std::to_string(broom->y));
+  game.hands.run("wait 200");
+  const int midway = frameOf(game.hands, "libraryDoor");
+  EXPECT_GT(midway, 1);
+  EXPECT_LT(midway, 24);
+  game.hands.run("settle");
+  EXPECT_EQ(frameOf(game.hands, "libraryDoor"), 24);
+
+  game.walker.goTo("main2");
+  game.walker.goTo("main1");
+  EXPECT_EQ(frameOf(game.hands, "libraryDoor"), 24);
+}
+
 // The blackboard offers its hint once the duster is at hand, and not after it has been used.
 TEST(Level10, TheBlackboardOffersItsHintWhileTheDusterWaits) {
   Playthrough game(10);
