@@ -18,7 +18,7 @@ TEST(Level10, TheLibraryStaysShutUntilTheBroomIsMoved) {
 }
 
 // Moved, the broom and the bucket are set down beside the library door, which swings open: they do
-// not vanish, and they stand there on every later visit.
+// not vanish, the way in shows once the door is open, and all stands so on every later visit.
 TEST(Level10, TheBroomAndBucketAreSetAsideAndTheDoorSwingsOpen) {
   Playthrough game(10);
   game.walker.goTo("main1");
@@ -31,6 +31,7 @@ TEST(Level10, TheBroomAndBucketAreSetAsideAndTheDoorSwingsOpen) {
   const int midway = frameOf(game.hands, "libraryDoor");
   EXPECT_GT(midway, 1);
   EXPECT_LT(midway, 24);
+  EXPECT_FALSE(game.hands.reach("main2"));  // no way through the door before it stands open
   game.hands.run("settle");
   EXPECT_EQ(frameOf(game.hands, "libraryDoor"), 24);
 
