@@ -1,5 +1,7 @@
 #include "runtime/scene.h"
 
+#include <algorithm>
+
 #include "runtime/hints.h"
 #include "runtime/hot_spot_highlighter.h"
 #include "runtime/inventory_strip.h"
@@ -119,7 +121,11 @@ void Scene::enterView(const View& view) {
   view_ = &view;
   viewNode_ = nullptr;
   if (view.kind != ViewKind::closeUp) save_.setResumeView(view.label);
-  for (const Flag flag : view.sets) save_.set(flag);
+  setOnEntry_.clear();
+  for (const Flag flag : view.sets) {
+    if (!data().isSet(flag)) setOnEntry_.push_back(flag);
+    save_.set(flag);
+  }
   clip_.gotoAndStop(view.label);
   viewNode_ = clip_.children().front().get();
 
@@ -129,6 +135,12 @@ void Scene::enterView(const View& view) {
   play_->highlighter.enter(view, *viewNode_);
   play_->strip.refresh();  // an item laid out in one view is back in its slot in the next
   wakeMembers();
+}
+
+bool Scene::setByEntry(const std::vector<Flag>& flags) const {
+  return data().allSet(flags) && std::ranges::any_of(flags, [this](Flag flag) {
+           return std::ranges::find(setOnEntry_, flag) != setOnEntry_.end();
+         });
 }
 
 void Scene::wakeMembers() {

@@ -45,6 +45,8 @@ class Scene : public stage::Behaviour {
   void wakeMembers();
   void memberCameToRest();
   void showByFlags() const;
+  // Whether the entry of the view shown is what set these flags, all of them now set.
+  bool setByEntry(const std::vector<Flag>& flags) const;
   void run(const std::vector<Action>& actions);
 
   // Picks an item up.
@@ -78,6 +80,7 @@ class Scene : public stage::Behaviour {
   std::unique_ptr<Play> play_;  // from the "game" frame on
   const View* view_ = nullptr;
   stage::Node* viewNode_ = nullptr;
+  std::vector<Flag> setOnEntry_;  // by the entry of the view shown, that were not set before
   int nestedViews_ = 0;
 };
 

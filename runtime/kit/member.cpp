@@ -47,7 +47,10 @@ size_t Member::firstOpenFrom(size_t phase) const {
 void Member::restore() {
   if (std::exchange(restored_, true) || clip_.removed()) return;
   const size_t last = endIndex() - 1;
-  const bool replays = isDone(last) && rules_.phases[last].replays && !clip_.isScenery();
+  // What looking at the view has just done is seen happening there, once.
+  const auto& flags = rules_.phases[last].flags;
+  const bool replays = isDone(last) && !clip_.isScenery() &&
+                       (rules_.phases[last].replays || scene_.setByEntry(flags));
   const size_t phase = replays ? last : isDone(last) ? endIndex() : firstOpenFrom(0);
   clip_.gotoAndStop(frameOf(phase));
   arrive(phase);

@@ -53,7 +53,8 @@ class NestedCollectable : public Puzzle {
 };
 
 // Has no controls and sets nothing. It shows the flags as they stood on entry, and moves only when
-// another member opens it. Mirrors, input-release animations and self-starting exit doors are such.
+// another member opens it, or on the visit whose entry set its flags, so that what looking did is
+// seen. Mirrors, input-release animations and self-starting exit doors are such.
 class Follower : public Puzzle {
  public:
   struct Rules {};

@@ -107,6 +107,22 @@ TEST_F(Level4, TheCabinetKeepsItsTilesAndCountsThemOnlyOnceThePrintIsSeen) {
   EXPECT_TRUE(game.hands.isSet("puzzlesolved2"));
 }
 
+// Looking at the engraving is what frees the cabinet's bar, so the ring of the bar's catch is seen
+// pulled down there on that visit, and rests pulled on every later one.
+TEST_F(Level4, TheEngravingsRingIsPulledInSightOnTheVisitThatFreesTheBar) {
+  game.walker.goTo("main1");
+  tapNow("zoom3");
+  EXPECT_EQ(game.hands.label(), "zoom3");
+  const int pulling = frameOf("ringPull");
+  EXPECT_TRUE(pulling >= 1 && pulling < 12) << "on frame " << pulling << " as the view opens";
+  game.hands.run("settle");
+  EXPECT_EQ(frameOf("ringPull"), 12);
+
+  game.walker.goTo("main1");
+  tapNow("zoom3");
+  EXPECT_EQ(frameOf("ringPull"), 12);
+}
+
 TEST_F(Level4, ThePuzzleBoxTurnsBlocksAndForgetsThemWhenLeft) {
   fillPuzzleBox();
   const std::string start = "424142413413143121";
