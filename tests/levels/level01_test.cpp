@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "tests/levels/playthrough.h"
 
 namespace latchkey::test {
@@ -72,6 +75,44 @@ TEST_F(Level1, TheLastDiamondLeadsBackToTheGalleryOnceItHasSettled) {
   run("settle");
   EXPECT_FALSE(reaches("zoom24"));
   EXPECT_TRUE(reaches("main4"));
+}
+
+// The vent's cover drops its screws and swings down on the last one. At every moment of that
+// swing, and where it hangs afterwards, it is seen whole in the vent's view: once it swung out
+// past the view's left and bottom edges, so that it looked huge and cut off.
+TEST_F(Level1, TheVentCoverSwingsDownWithinItsView) {
+  const auto boundsOf = [this](const std::string& name) -> std::optional<Rect> {
+    for (const auto& element : game.hands.state()["elements"]) {
+      if (!element["path"].get<std::string>().ends_with("/" + name)) continue;
+      const auto& box = element["bounds"];
+      return Rect{box[0], box[1], box[2], box[3]};
+    }
+    return std::nullopt;
+  };
+  const Rect view{0, 48, 724, 432};  // below the top bar, left of the inventory
+  const auto within = [](const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+  };
+  game.playUpTo("zoom4");
+  const Point screw = game.hands.centreOf("zm4");
+  std::string slot;
+  for (const auto& stack : game.hands.state()["inventory"]) {
+    if (stack["item"] == 2) slot = runtime::numbered("pos", stack["slot"]);
+  }
+  run("press" + at(game.hands.pointOn(slot)));
+  run("move" + at(screw));
+  run("release" + at(screw));
+  for (int step = 0; step < 40; ++step) {  // the screws and the swing take 3.6 s
+    const std::optional<Rect> cover = boundsOf("ventCover");
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(within(view, *cover)) << "at " << step * 100 << " ms the cover reaches " << cover->x
+                                      << " " << cover->y << " " << cover->width << " " << cover->height;
+    run("wait 100");
+  }
+  run("settle");
+  ASSERT_TRUE(boundsOf("ventCover"));
+  EXPECT_TRUE(within(view, *boundsOf("ventCover")));
 }
 
 // The bell cupboard's shutter keeps no flag of its own: it is shut on every visit until the lock
