@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/levels/playthrough.h"
 
@@ -75,6 +78,64 @@ TEST_F(Level1, TheLastDiamondLeadsBackToTheGalleryOnceItHasSettled) {
   run("settle");
   EXPECT_FALSE(reaches("zoom24"));
   EXPECT_TRUE(reaches("main4"));
+}
+
+// Once the blind is rolled up, the five stems behind it are read across the study. Seen at the
+// phone's size, each stem's blossoms must stand apart as so many marks as the flower box wants:
+// the blossoms once touched in a zigzag and ran together.
+TEST_F(Level1, TheFiveStemsCountAtThePhonesSizeAcrossTheStudy) {
+  // The painting's hotspot, while it can still be entered, spans its frame: 672 of its units.
+  game.playUpTo("zoom1");
+  game.walker.goTo("main1");
+  const nlohmann::json before = game.hands.state()["elements"];
+  const auto painting = std::ranges::find_if(before, [](const auto& element) {
+    return element["path"].template get<std::string>() == "gameMc/zoom1";
+  });
+  ASSERT_NE(painting, before.end());
+  const auto& bounds = (*painting)["bounds"];
+  const double unit = bounds[2].get<double>() / 672;
+  const Point centre{bounds[0].get<double>() + bounds[2].get<double>() / 2,
+                     bounds[1].get<double>() + bounds[3].get<double>() / 2};
+
+  game.playUpTo("zoom4");  // both cabinet locks are open, and the blind is rolled up
+  game.walker.goTo("main1");
+  run("settle");
+
+  // The shot is at twice the phone's size: a phone pixel is the mean of four.
+  const platform::Bitmap& shot = game.driver.picture();
+  const int twice = shot.width() / 800;
+  const auto isBlossom = [&shot, twice](int x, int y) {
+    int r = 0, g = 0, b = 0;
+    for (int dy = 0; dy < twice; ++dy) {
+      for (int dx = 0; dx < twice; ++dx) {
+        const std::uint32_t pixel = shot.at(x * twice + dx, y * twice + dy);
+        r += static_cast<int>(pixel >> 16 & 0xFF);
+        g += static_cast<int>(pixel >> 8 & 0xFF);
+        b += static_cast<int>(pixel & 0xFF);
+      }
+    }
+    const int n = twice * twice;
+    r /= n, g /= n, b /= n;
+    const bool petal = r - g > 50;
+    const bool heart = r > 200 && g > 160 && b < 140;
+    return petal || heart;
+  };
+  const std::vector<int> counts{3, 5, 4, 2, 3};  // the flower box's dials
+  for (int k = 1; k <= 5; ++k) {
+    const double middle = centre.x + (k - 3) * 118 * unit;
+    int runs = 0;
+    bool inside = false;
+    // From below the rolled blind down to just above the pot's rim, across the stem's own band.
+    const double top = centre.y - 146 * unit;
+    for (int y = static_cast<int>(top); y < static_cast<int>(top + 276 * unit); ++y) {
+      bool any = false;
+      for (int x = static_cast<int>(middle - 40 * unit); x <= static_cast<int>(middle + 40 * unit); ++x)
+        any = any || isBlossom(x, y);
+      if (any && !inside) ++runs;
+      inside = any;
+    }
+    EXPECT_EQ(runs, counts[k - 1]) << "stem " << k;
+  }
 }
 
 // The vent's cover drops its screws and swings down on the last one. At every moment of that
