@@ -129,7 +129,8 @@ TEST_F(Level1, TheFiveStemsCountAtThePhonesSizeAcrossTheStudy) {
     const double top = centre.y - 146 * unit;
     for (int y = static_cast<int>(top); y < static_cast<int>(top + 276 * unit); ++y) {
       bool any = false;
-      for (int x = static_cast<int>(middle - 40 * unit); x <= static_cast<int>(middle + 40 * unit); ++x)
+      for (int x = static_cast<int>(middle - 40 * unit); x <= static_cast<int>(middle + 40 * unit);
+           ++x)
         any = any || isBlossom(x, y);
       if (any && !inside) ++runs;
       inside = any;
@@ -152,7 +153,8 @@ TEST_F(Level1, TheVentCoverSwingsDownWithinItsView) {
   };
   const Rect view{0, 48, 724, 432};  // below the top bar, left of the inventory
   const auto within = [](const Rect& outer, const Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+    return inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
   };
   game.playUpTo("zoom4");
@@ -167,8 +169,9 @@ TEST_F(Level1, TheVentCoverSwingsDownWithinItsView) {
   for (int step = 0; step < 40; ++step) {  // the screws and the swing take 3.6 s
     const std::optional<Rect> cover = boundsOf("ventCover");
     ASSERT_TRUE(cover);
-    EXPECT_TRUE(within(view, *cover)) << "at " << step * 100 << " ms the cover reaches " << cover->x
-                                      << " " << cover->y << " " << cover->width << " " << cover->height;
+    EXPECT_TRUE(within(view, *cover))
+        << "at " << step * 100 << " ms the cover reaches " << cover->x << " " << cover->y << " "
+        << cover->width << " " << cover->height;
     run("wait 100");
   }
   run("settle");
