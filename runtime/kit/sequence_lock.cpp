@@ -24,8 +24,7 @@ SequenceLock::Rules SequenceLock::read(const Field& field, Phase& phase) {
   const Field silent = field["silent"];
   rules.silent = silent.present() ? silent.isTrue() : rules.latches;
   phase.addParts(rules.prefix, static_cast<size_t>(rules.buttons),
-                 rules.latches || rules.sinks ? 2 : 1,
-                 Part::Use::touched);
+                 rules.latches || rules.sinks ? 2 : 1, Part::Use::touched);
   if (rules.showsProgress) phase.parts.push_back({"m1", static_cast<int>(rules.order.size()) + 1});
   phase.delay = byIndex && !rules.latches ? 200ms : 500ms;
   phase.needsClue = true;
