@@ -20,10 +20,11 @@ SequenceLock::Rules SequenceLock::read(const Field& field, Phase& phase) {
   rules.prefix = field["prefix"].textOr("s");
   rules.showsProgress = field["progress"].isTrue();
   rules.latches = field["latches"].isTrue();
+  rules.sinks = field["sinks"].isTrue() && !rules.latches;
   const Field silent = field["silent"];
   rules.silent = silent.present() ? silent.isTrue() : rules.latches;
-  phase.addParts(rules.prefix, static_cast<size_t>(rules.buttons), rules.latches ? 2 : 1,
-                 Part::Use::touched);
+  phase.addParts(rules.prefix, static_cast<size_t>(rules.buttons),
+                 rules.latches || rules.sinks ? 2 : 1, Part::Use::touched);
   if (rules.showsProgress) phase.parts.push_back({"m1", static_cast<int>(rules.order.size()) + 1});
   phase.delay = byIndex && !rules.latches ? 200ms : 500ms;
   phase.needsClue = true;
@@ -43,7 +44,9 @@ void SequenceLock::startfun() {
 }
 
 void SequenceLock::clickFun4(int k) {
-  if (rules_.latches) showFrame(rules_.prefix, k, 2);
+  if (rules_.latches || rules_.sinks) showFrame(rules_.prefix, k, 2);
+  // Long enough to be seen, short enough to be down again before the next press of a quick hand.
+  if (rules_.sinks) work().after(150ms, [this, k] { showFrame(rules_.prefix, k, 1); });
   if (!rules_.silent) scene().playsound("but2");
   const bool due = k == rules_.order[cont - 1] && prerequisiteHolds();
   cont = due ? cont + 1 : 1;

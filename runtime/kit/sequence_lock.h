@@ -14,6 +14,7 @@ class SequenceLock : public Puzzle {
     std::string prefix;
     bool showsProgress = false;  // on the clip m1
     bool latches = false;        // a pressed button stays down until a wrong press
+    bool sinks = false;          // a pressed button goes down for a moment, and rises again
     bool silent = false;         // latching buttons are, unless the lock says otherwise
   };
   static Rules read(const Field& field, Phase& phase);

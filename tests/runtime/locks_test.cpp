@@ -153,6 +153,25 @@ TEST_F(Kit, LatchingButtonsMayClickAsTheyGoDown) {
   EXPECT_TRUE(isSet("puzzlesolved20"));
 }
 
+// A button that may be due several times in a row cannot stay down, but is seen to go down under
+// each press and to come up again, the winning press too.
+TEST_F(Kit, SinkingButtonsGoDownUnderEachPressAndRiseAgain) {
+  play({"zoom28"});
+  sounds();
+  tap("s1");
+  EXPECT_THAT(frames("s"), ElementsAre(2, 1));
+  wait(149ms);
+  EXPECT_THAT(frames("s"), ElementsAre(2, 1));
+  wait(1ms);
+  EXPECT_THAT(frames("s"), ElementsAre(1, 1));
+  tapEach({"s1", "s2"});
+  EXPECT_THAT(sounds(), ElementsAre("but2", "but2", "but2"));
+  EXPECT_THAT(frames("s"), ElementsAre(2, 2));
+  EXPECT_TRUE(isSet("puzzlesolved23"));
+  wait(150ms);
+  EXPECT_THAT(frames("s"), ElementsAre(1, 1));
+}
+
 TEST_F(Kit, AWrongOrRepeatedCellClearsTheMarks) {
   tap("zoom8");
   for (const char* wrong : {"puzz/s3", "puzz/s2"}) {
