@@ -76,5 +76,19 @@ TEST(Level6, TheSortingBoardIsWonByItsLastMoveEvenWhenLeftAtOnce) {
   EXPECT_TRUE(game.hands.reach("object13"));
 }
 
+TEST(Level6, EveryPullOfAPressLeverIsSeenEvenBeforeTheChartIsRead) {
+  Playthrough game(6);
+  game.walker.goTo("zoom22");
+  ASSERT_FALSE(game.hands.isSet("Clue21_saw"));
+  // The pull counts for nothing yet, and the counter stays dark; the lever still goes down, and
+  // comes up again.
+  for (const std::string lever : {"s3", "s1"}) {
+    pressAt(game.hands, lever);
+    EXPECT_EQ(frameOf(game.hands, lever), 2) << lever;
+    game.hands.run("wait 200");
+    EXPECT_EQ(frameOf(game.hands, lever), 1) << lever;
+  }
+}
+
 }  // namespace
 }  // namespace latchkey::test
