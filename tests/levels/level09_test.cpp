@@ -160,6 +160,48 @@ TEST(Level9, ALoneTokenLiesInOneOfTheTraysFivePockets) {
   EXPECT_GT(brass.r - brass.b, 80);
 }
 
+// The tokens are read by their holes wherever they are seen, in their close-up and in the
+// inventory: at the phone's size each hole stands apart from its neighbours, so that counting the
+// dark spots on a token gives the number its dial wants.
+TEST(Level9, EachTokensHolesAreCountedAtThePhonesSize) {
+  Playthrough game(9);
+  game.playUpTo("zoom13");  // all five tokens are held
+  const std::array<int, 5> holes{13, 8, 6, 16, 10};
+  const Phone phone(game.driver.picture());
+  for (const auto& stack : game.hands.state()["inventory"]) {
+    const int item = stack["item"];
+    if (item < 3 || item > 7) continue;
+    const Point middle = game.hands.centreOf(runtime::numbered("pos", stack["slot"]));
+    // The holes within the token's face: pixels darker than its brass and its sign, side by side.
+    constexpr int kHalf = 24;
+    std::vector<int> seen((2 * kHalf + 1) * (2 * kHalf + 1), 0);
+    const auto dark = [&](int dx, int dy) {
+      const Colour c = phone.at(static_cast<int>(middle.x) + dx, static_cast<int>(middle.y) + dy);
+      return std::hypot(dx, dy) < 20 && c.light() < 40;
+    };
+    int spots = 0;
+    for (int dy = -kHalf; dy <= kHalf; ++dy) {
+      for (int dx = -kHalf; dx <= kHalf; ++dx) {
+        if (!dark(dx, dy) || seen[(dy + kHalf) * (2 * kHalf + 1) + dx + kHalf]) continue;
+        ++spots;
+        std::vector<std::array<int, 2>> todo{{dx, dy}};
+        seen[(dy + kHalf) * (2 * kHalf + 1) + dx + kHalf] = 1;
+        while (!todo.empty()) {
+          const auto [x, y] = todo.back();
+          todo.pop_back();
+          for (const auto& [ox, oy] : {std::array{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int nx = x + ox, ny = y + oy;
+            if (std::abs(nx) > kHalf || std::abs(ny) > kHalf || !dark(nx, ny)) continue;
+            int& mark = seen[(ny + kHalf) * (2 * kHalf + 1) + nx + kHalf];
+            if (!mark) mark = 1, todo.push_back({nx, ny});
+          }
+        }
+      }
+    }
+    EXPECT_EQ(spots, holes[item - 3]) << "token " << item;
+  }
+}
+
 // The watch room's cord board: each lamp's cord is told from the others at the phone's size, from
 // under its lamp down to the cleat that it is tied to, so that it can be followed through the
 // crossings. The cords were once all of one rope, and two of them end on the same cleat.
@@ -233,6 +275,32 @@ TEST(Level9, TheFiveClocksOnTheCardReadAtThePhonesSize) {
   }
   std::ranges::sort(hours);
   EXPECT_EQ(hours, (std::vector<int>{4, 6, 8, 9, 11}));
+}
+
+// The whale paper is the back of the stitching, and the grid wants its front: the paper carries the
+// keeper's pencil note, a whale as this side shows it turned over a fold line into the whale of the
+// front, seen at the phone's size beside the paper's own whale. Without it, players found the
+// mirroring only from which taps cleared the grid.
+TEST(Level9, TheWhalePaperShowsItsWhaleTurnedOverInPencil) {
+  Playthrough game(9);
+  game.playUpTo("zoom9");  // the whale paper is held
+  game.walker.goTo("iner4");
+  const Phone phone(game.driver.picture());
+  // Pencil is a dark grey, a little blue: not the red of the stitches, nor the teal of the cloth.
+  const auto pencilAround = [&phone](Point middle) {
+    int marks = 0;
+    for (int y = static_cast<int>(middle.y) - 12; y <= static_cast<int>(middle.y) + 12; ++y) {
+      for (int x = static_cast<int>(middle.x) - 18; x <= static_cast<int>(middle.x) + 18; ++x) {
+        const Colour c = phone.at(x, y);
+        const bool grey = std::abs(c.r - c.g) < 15 && c.b - c.r > -5 && c.b - c.r < 30;
+        if (grey && c.light() < 100) ++marks;
+      }
+    }
+    return marks;
+  };
+  // The two whales of the note, either side of its fold line.
+  EXPECT_GT(pencilAround({222, 96}), 30) << "the whale as this side shows it";
+  EXPECT_GT(pencilAround({290, 98}), 60) << "the whale of the front";
 }
 
 // The boat hall's whale lamp shows whether the whale grid is solved: it stands on the grids'
