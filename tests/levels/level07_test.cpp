@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "tests/levels/playthrough.h"
 
 namespace latchkey::test {
@@ -73,6 +79,92 @@ TEST(Level7, ThePlanLeavesItsSlotWhileItStandsInThePebbleBoard) {
   EXPECT_EQ(game.hands.label(), "iner4");
   game.walker.goTo("main2");
   EXPECT_EQ(frameOf(game.hands, slotOf()), kPlan);
+}
+
+// The three orders on the terrace's line are read where they hang, at the phone's size. Each tally
+// is counted from its strokes: a stroke must come out as solid ink on the phone's pixels, and each
+// five is one mark, its four strokes joined by the one across them. Thin strokes once broke up into
+// a grey haze there, and the counts could be had only from the full picture.
+TEST(Level7, TheOrdersTalliesCountAtThePhonesSize) {
+  Playthrough game(7);
+  game.playUpTo("main5");
+  for (const walk::Step::Command& command : game.steps.at(game.next).commands) {
+    if (command.verb == "tap") game.walker.carryOut(command);
+  }
+  game.hands.run("settle");
+
+  const platform::Bitmap& shot = game.driver.picture();
+  const int twice = shot.width() / 800;
+  // A phone pixel is the mean of `twice` x `twice` pixels of the shot; ink is dark and blue.
+  const auto isInk = [&shot, twice](int x, int y) {
+    int r = 0, g = 0, b = 0;
+    for (int dy = 0; dy < twice; ++dy) {
+      for (int dx = 0; dx < twice; ++dx) {
+        const std::uint32_t pixel = shot.at(x * twice + dx, y * twice + dy);
+        r += static_cast<int>(pixel >> 16 & 0xFF);
+        g += static_cast<int>(pixel >> 8 & 0xFF);
+        b += static_cast<int>(pixel & 0xFF);
+      }
+    }
+    const int n = twice * twice;
+    r /= n, g /= n, b /= n;
+    return (r + g + b) / 3 < 80 && b > r + 20;
+  };
+
+  const std::vector<int> counts{18, 8, 7};  // the hamper's dials
+  for (int k = 1; k <= 3; ++k) {
+    const std::string name = "open" + std::to_string(k);
+    std::optional<std::array<int, 4>> box;
+    for (const auto& element : game.hands.state()["elements"]) {
+      if (!element["path"].get<std::string>().ends_with("/" + name)) continue;
+      const auto& b = element["bounds"];
+      box = std::array<int, 4>{};
+      for (std::size_t j = 0; j < 4; ++j)
+        (*box)[j] = static_cast<int>(b[j].get<double>()) + (j > 1);
+    }
+    ASSERT_TRUE(box) << name;
+    const int left = (*box)[0];
+    const int top = (*box)[1];
+    const int width = (*box)[2];
+    const int height = (*box)[3];
+    const auto inside = [&](int x, int y) {
+      return x >= left && x < left + width && y >= top && y < top + height;
+    };
+    const auto at = [&](int x, int y) {
+      return (static_cast<std::size_t>(y - top) * static_cast<std::size_t>(width)) +
+             static_cast<std::size_t>(x - left);
+    };
+
+    // The marks: joined patches of ink. One wider than a stroke is a struck five.
+    std::vector<char> seen(static_cast<std::size_t>(width * height), 0);
+    int tally = 0;
+    for (int y = top; y < top + height; ++y) {
+      for (int x = left; x < left + width; ++x) {
+        if (seen[at(x, y)] || !isInk(x, y)) continue;
+        int low = x;
+        int high = x;
+        std::vector<std::pair<int, int>> todo{{x, y}};
+        seen[at(x, y)] = 1;
+        while (!todo.empty()) {
+          const auto [px, py] = todo.back();
+          todo.pop_back();
+          low = std::min(low, px);
+          high = std::max(high, px);
+          for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+              const int nx = px + dx;
+              const int ny = py + dy;
+              if (!inside(nx, ny) || seen[at(nx, ny)] || !isInk(nx, ny)) continue;
+              seen[at(nx, ny)] = 1;
+              todo.emplace_back(nx, ny);
+            }
+          }
+        }
+        tally += high - low + 1 > 8 ? 5 : 1;
+      }
+    }
+    EXPECT_EQ(tally, counts[k - 1]) << name;
+  }
 }
 
 }  // namespace
