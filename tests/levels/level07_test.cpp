@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,6 +13,27 @@
 
 namespace latchkey::test {
 namespace {
+
+struct Colour {
+  int r, g, b;
+};
+
+// The shot is at twice the phone's size or more: a phone pixel is the mean of the shot's pixels
+// that it covers.
+Colour phonePixel(const platform::Bitmap& shot, int x, int y) {
+  const int twice = shot.width() / 800;
+  Colour sum{0, 0, 0};
+  for (int dy = 0; dy < twice; ++dy) {
+    for (int dx = 0; dx < twice; ++dx) {
+      const std::uint32_t pixel = shot.at((x * twice) + dx, (y * twice) + dy);
+      sum.r += static_cast<int>(pixel >> 16 & 0xFF);
+      sum.g += static_cast<int>(pixel >> 8 & 0xFF);
+      sum.b += static_cast<int>(pixel & 0xFF);
+    }
+  }
+  const int n = twice * twice;
+  return {sum.r / n, sum.g / n, sum.b / n};
+}
 
 // The hammer's lock waits for the wind chime, so a lucky guess at the first lock must not hide it.
 TEST(Level7, CanBeFinishedWhenTheFirstLockIsOpenedBeforeTheChimeIsSeen) {
@@ -94,21 +118,10 @@ TEST(Level7, TheOrdersTalliesCountAtThePhonesSize) {
   game.hands.run("settle");
 
   const platform::Bitmap& shot = game.driver.picture();
-  const int twice = shot.width() / 800;
-  // A phone pixel is the mean of `twice` x `twice` pixels of the shot; ink is dark and blue.
-  const auto isInk = [&shot, twice](int x, int y) {
-    int r = 0, g = 0, b = 0;
-    for (int dy = 0; dy < twice; ++dy) {
-      for (int dx = 0; dx < twice; ++dx) {
-        const std::uint32_t pixel = shot.at(x * twice + dx, y * twice + dy);
-        r += static_cast<int>(pixel >> 16 & 0xFF);
-        g += static_cast<int>(pixel >> 8 & 0xFF);
-        b += static_cast<int>(pixel & 0xFF);
-      }
-    }
-    const int n = twice * twice;
-    r /= n, g /= n, b /= n;
-    return (r + g + b) / 3 < 80 && b > r + 20;
+  // Ink is dark and blue.
+  const auto isInk = [&shot](int x, int y) {
+    const Colour c = phonePixel(shot, x, y);
+    return (c.r + c.g + c.b) / 3 < 80 && c.b > c.r + 20;
   };
 
   const std::vector<int> counts{18, 8, 7};  // the hamper's dials
@@ -164,6 +177,54 @@ TEST(Level7, TheOrdersTalliesCountAtThePhonesSize) {
       }
     }
     EXPECT_EQ(tally, counts[k - 1]) << name;
+  }
+}
+
+// Each slider of the hammer's niche shows a daisy whose petals count the dial. At the phone's size,
+// round the petals' broadest part, there must be as many petals as the dial wants, with clear white
+// between them: nine and ten broad petals once stood hardly further apart than they were broad.
+TEST(Level7, TheDaisiesPetalsStandWellApartAtThePhonesSize) {
+  Playthrough game(7);
+  game.playUpTo("zoom7");
+  const std::vector<int> counts{4, 9, 10, 8};  // the niche's dials
+  for (int k = 1; k <= 4; ++k) {
+    game.walker.carryOut({"drag", {"v", "hitmc", std::to_string(k)}});
+    game.hands.run("settle");
+    const std::string daisy = "ss" + std::to_string(k);
+    const Point centre = game.hands.centreOf(daisy);
+    double unit = 0;
+    for (const auto& element : game.hands.state()["elements"]) {
+      if (element["path"].get<std::string>().ends_with("/" + daisy))
+        unit = element["bounds"][2].get<double>() / 160;
+    }
+    ASSERT_GT(unit, 0) << daisy;
+
+    // Round the circle through the petals' broadest part: a petal is a strong glaze on the white.
+    const platform::Bitmap& shot = game.driver.picture();
+    constexpr int kSteps = 1440;
+    std::vector<char> petal(kSteps);
+    for (int j = 0; j < kSteps; ++j) {
+      const double angle = j * 2 * std::numbers::pi / kSteps;
+      const Colour c = phonePixel(shot, static_cast<int>(centre.x + (53 * unit * std::sin(angle))),
+                                  static_cast<int>(centre.y - (53 * unit * std::cos(angle))));
+      petal[static_cast<std::size_t>(j)] =
+          std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 70;
+    }
+    // Runs, from the start of a gap so that none is cut in two.
+    const auto first = std::ranges::find(petal, 0);
+    ASSERT_NE(first, petal.end()) << daisy;
+    std::rotate(petal.begin(), first, petal.end());
+    std::vector<int> petals;
+    std::vector<int> gaps;
+    for (std::size_t j = 0; j < petal.size(); ++j) {
+      auto& runs = petal[j] ? petals : gaps;
+      if (j == 0 || petal[j] != petal[j - 1]) runs.push_back(0);
+      ++runs.back();
+    }
+    EXPECT_EQ(static_cast<int>(petals.size()), counts[k - 1]) << daisy;
+    if (petals.empty()) continue;
+    // Half as wide again as a petal, so that each petal stands alone.
+    EXPECT_GE(2 * std::ranges::min(gaps), 3 * std::ranges::max(petals)) << daisy;
   }
 }
 
