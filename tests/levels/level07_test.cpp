@@ -228,5 +228,55 @@ TEST(Level7, TheDaisiesPetalsStandWellApartAtThePhonesSize) {
   }
 }
 
+// The heart of the broken dish is first seen as it rises out of its tureen, and its rays are
+// counted there: at the phone's size each ray shows its own number of dots, 1 to 5, apart.
+TEST(Level7, TheHeartsDotsCountAtThePhonesSizeInItsTureen) {
+  Playthrough game(7);
+  game.playUpTo("zoom18");
+  game.walker.carryOut({"dial", {"s", "2", "6", "10", "14"}});
+  game.hands.run("settle");
+  std::optional<Rect> heart;
+  for (const auto& element : game.hands.state()["elements"]) {
+    if (!element["path"].get<std::string>().ends_with("/object5")) continue;
+    const auto& b = element["bounds"];
+    heart = Rect{b[0], b[1], b[2], b[3]};
+  }
+  ASSERT_TRUE(heart);
+  // The broken rim spans 230 of the heart's units; its middle is the saffron boss.
+  const double unit = heart->width / 232;
+  const platform::Bitmap& shot = game.driver.picture();
+  Point middle{0, 0};
+  int boss = 0;
+  for (int y = static_cast<int>(heart->y); y < static_cast<int>(heart->y + heart->height); ++y) {
+    for (int x = static_cast<int>(heart->x); x < static_cast<int>(heart->x + heart->width); ++x) {
+      const Colour c = phonePixel(shot, x, y);
+      if (c.r < 200 || c.g < 140 || c.g > 210 || c.b > 100) continue;
+      middle.x += x + .5;
+      middle.y += y + .5;
+      ++boss;
+    }
+  }
+  ASSERT_GT(boss, 0);
+  middle.x /= boss;
+  middle.y /= boss;
+
+  const std::vector<int> rim{4, 9, 1, 6, 3, 11, 8, 2, 10, 7, 5};  // the dish's faces round it
+  const std::vector<int> code{8, 9, 5, 3, 10};                    // the purple niche's dials
+  for (int k = 1; k <= 5; ++k) {
+    const auto place = std::ranges::find(rim, code[k - 1]) - rim.begin() + 1;
+    const double angle = static_cast<double>(place) * 2 * std::numbers::pi / 11;
+    int dots = 0;
+    bool inside = false;
+    for (double r = 28; r < 104; r += .25) {
+      const Colour c = phonePixel(shot, static_cast<int>(middle.x + (r * unit * std::sin(angle))),
+                                  static_cast<int>(middle.y - (r * unit * std::cos(angle))));
+      const bool white = std::min({c.r, c.g, c.b}) > 215;
+      if (white && !inside) ++dots;
+      inside = white;
+    }
+    EXPECT_EQ(dots, k) << "ray " << k;
+  }
+}
+
 }  // namespace
 }  // namespace latchkey::test
