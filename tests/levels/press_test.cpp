@@ -16,16 +16,16 @@ struct PressedButton {
 // a player sees that the press was taken.
 TEST(Presses, EachButtonOfAnOrderLockGoesDownUnderAPressAndRisesAgain) {
   const std::vector<PressedButton> buttons{
-      {1, "zoom18", "s2"},  // the cupboard's two leaves
-      {2, "zoom15", "s3"},  // the jug buttons of the kiln
-      {2, "zoom24", "c4"},  // the dishes, once all five are set in
-      {3, "zoom9", "s2"},   // the gauge box
-      {3, "zoom10", "s5"},  // the stars behind the shutter
-      {5, "zoom10", "s1"},  // the scales' pans
+      {1, "zoom18", "s2"},   // the cupboard's two leaves
+      {2, "zoom15", "s3"},   // the jug buttons of the kiln
+      {2, "zoom24", "c4"},   // the dishes, once all five are set in
+      {3, "zoom9", "s2"},    // the gauge box
+      {3, "zoom10", "s5"},   // the stars behind the shutter
+      {5, "zoom10", "s1"},   // the scales' pans
       {10, "zoom15", "s3"},  // the bell board
   };
   for (const auto& [level, view, button] : buttons) {
-    SCOPED_TRACE(std::to_string(level) + " " + view + " " + button);
+    SCOPED_TRACE(testing::Message() << "level " << level << ", " << view << ", " << button);
     Playthrough game(level);
     game.playUpTo(view);
     // What the walkthrough does there before its first press: a cover lifted, slots filled.
