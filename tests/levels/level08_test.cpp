@@ -104,6 +104,48 @@ TEST(Level8, APressedPieceLightsTheEmptyHolesThatItMayGoTo) {
   EXPECT_NEAR(ringRound("a6"), farAway, 1) << "an empty hole that the piece cannot reach";
 }
 
+// The stepping stones open only once the tracing lies on the plan, so the tracing alone must show
+// no route to follow: it once carried the whole route, which players read and tried on the stones
+// in vain.
+TEST(Level8, TheTracingShowsNoRouteUntilItLiesOnThePlan) {
+  Playthrough game(8);
+  // How many points of the route's dark blue ink lie inside an element, at the page's scale.
+  const auto inkIn = [&game](const std::string& element) {
+    const auto& box = [&]() -> const nlohmann::json& {
+      for (const auto& seen : game.hands.state()["elements"]) {
+        if (seen["path"].get<std::string>().ends_with("/" + element)) return seen["bounds"];
+      }
+      throw walk::Stuck(element);
+    }();
+    const platform::Bitmap& picture = game.driver.picture();
+    const double scale = picture.width() / 800.0;
+    const auto at = [&box, scale](int k) { return static_cast<int>(box[k].get<double>() * scale); };
+    int count = 0;
+    for (int y = at(1); y < at(1) + at(3); ++y) {
+      for (int x = at(0); x < at(0) + at(2); ++x) {
+        const std::uint32_t pixel = picture.at(x, y);
+        const int red = pixel >> 16 & 0xFF, green = pixel >> 8 & 0xFF, blue = pixel & 0xFF;
+        if (std::abs(red - 0x27) + std::abs(green - 0x30) + std::abs(blue - 0x6e) < 60) ++count;
+      }
+    }
+    return count / (scale * scale);
+  };
+  // The honey box, opened: the tracing lies in it.
+  game.playUpTo("zoom16");
+  walk::Step opens = game.steps.at(game.next);
+  std::erase_if(opens.commands, [](const auto& command) { return command.verb == "take"; });
+  game.walker.play(opens);
+  game.hands.run("settle");
+  ASSERT_TRUE(game.hands.isSet("puzzlesolved10"));
+  EXPECT_LT(inkIn("object9"), 2) << "the tracing in the honey box";
+  game.takeOnly();
+  game.playUpTo("iner4");
+  EXPECT_LT(inkIn("zm5"), 2) << "the plan before the tracing is laid on it";
+  game.playUpTo("zoom17");
+  game.walker.goTo("iner4");
+  EXPECT_GT(inkIn("zm5"), 500) << "the plan with the tracing on it";
+}
+
 // Levels 7 and 8 once shared one save, so that each continued or erased the other's game.
 TEST(Level8, KeepsItsSaveApartFromLevelSevens) {
   Playthrough seventh(7);
