@@ -17,7 +17,8 @@ PressCountLock::Rules PressCountLock::read(const runtime::Field& field, runtime:
   }
   field.require(!rules.corrarr.empty() && rules.corrarr.size() <= kMostButtons,
                 "needs the presses of each of one to nine buttons");
-  phase.addParts("s", rules.corrarr.size(), 1, Part::Use::touched);
+  rules.sinks = field["sinks"].isTrue();
+  phase.addParts("s", rules.corrarr.size(), rules.sinks ? 2 : 1, Part::Use::touched);
   phase.delay = std::chrono::milliseconds(200);
   phase.needsClue = true;
   return rules;
@@ -29,6 +30,7 @@ void PressCountLock::startfun() {
 }
 
 void PressCountLock::clickFun11(int k) {
+  if (rules_.sinks) sinkUnderPress("s", k);
   scene().playsound("but2");
   const auto index = static_cast<size_t>(k - 1);
   for (size_t j = 0; j < counts_.size(); ++j) {

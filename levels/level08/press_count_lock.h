@@ -13,6 +13,7 @@ class PressCountLock : public runtime::Puzzle {
  public:
   struct Rules {
     std::vector<int> corrarr;  // for each button, the count that it shows when it is done
+    bool sinks = false;        // a pressed button goes down for a moment, and rises again
   };
   static Rules read(const runtime::Field& field, runtime::Phase& phase);
 

@@ -39,6 +39,12 @@ void Puzzle::showFrame(std::string_view prefix, int k, int frame) const {
   if (stage::Clip* found = part(prefix, k)) found->gotoAndStop(frame);
 }
 
+void Puzzle::sinkUnderPress(std::string_view prefix, int k) const {
+  showFrame(prefix, k, 2);
+  // Long enough to be seen, short enough to be up again before the next press of a quick hand.
+  work().after(150ms, [this, prefix = std::string(prefix), k] { showFrame(prefix, k, 1); });
+}
+
 void Puzzle::hook(std::string_view name, stage::Input input, std::function<void()> action) {
   stage::Clip* control = part(name);
   if (!control) return;

@@ -75,6 +75,9 @@ class Puzzle {
   }
   // Does nothing if the part is missing.
   void showFrame(std::string_view prefix, int k, int frame) const;
+  // A button taken by a press: it shows its second face, pressed in, for a moment, and then its
+  // first again.
+  void sinkUnderPress(std::string_view prefix, int k) const;
 
   // Makes a part a button until `unhook`, or until the phase is left.
   void hook(std::string_view name, stage::Input input, std::function<void()> action);

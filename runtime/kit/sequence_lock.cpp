@@ -44,9 +44,8 @@ void SequenceLock::startfun() {
 }
 
 void SequenceLock::clickFun4(int k) {
-  if (rules_.latches || rules_.sinks) showFrame(rules_.prefix, k, 2);
-  // Long enough to be seen, short enough to be down again before the next press of a quick hand.
-  if (rules_.sinks) work().after(150ms, [this, k] { showFrame(rules_.prefix, k, 1); });
+  if (rules_.latches) showFrame(rules_.prefix, k, 2);
+  if (rules_.sinks) sinkUnderPress(rules_.prefix, k);
   if (!rules_.silent) scene().playsound("but2");
   const bool due = k == rules_.order[cont - 1] && prerequisiteHolds();
   cont = due ? cont + 1 : 1;
