@@ -5,7 +5,8 @@
 namespace latchkey::test {
 namespace {
 
-// A button of a lock that must be pressed in an order, in the view that holds it.
+// A button of a lock that must be pressed in an order or a number of times, in the view that holds
+// it.
 struct PressedButton {
   int level;
   std::string view;
@@ -22,6 +23,7 @@ TEST(Presses, EachButtonOfAnOrderLockGoesDownUnderAPressAndRisesAgain) {
       {3, "zoom9", "s2"},    // the gauge box
       {3, "zoom10", "s5"},   // the stars behind the shutter
       {5, "zoom10", "s1"},   // the scales' pans
+      {7, "main3", "s2"},    // the loggia's two bells
       {10, "zoom15", "s3"},  // the bell board
   };
   for (const auto& [level, view, button] : buttons) {
