@@ -24,6 +24,10 @@ TEST(Presses, EachButtonOfAnOrderLockGoesDownUnderAPressAndRisesAgain) {
       {3, "zoom10", "s5"},   // the stars behind the shutter
       {5, "zoom10", "s1"},   // the scales' pans
       {7, "main3", "s2"},    // the loggia's two bells
+      {8, "zoom2", "s4"},    // the bee box's flowers
+      {8, "zoom7", "s1"},    // the caterpillar hutch
+      {8, "zoom17", "s3"},   // the stepping stones of the stone block
+      {8, "zoom21", "s2"},   // the egg box, whose buttons count presses
       {10, "zoom15", "s3"},  // the bell board
   };
   for (const auto& [level, view, button] : buttons) {
