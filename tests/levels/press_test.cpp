@@ -28,6 +28,8 @@ TEST(Presses, EachButtonOfAnOrderLockGoesDownUnderAPressAndRisesAgain) {
       {8, "zoom7", "s1"},    // the caterpillar hutch
       {8, "zoom17", "s3"},   // the stepping stones of the stone block
       {8, "zoom21", "s2"},   // the egg box, whose buttons count presses
+      {9, "zoom17", "s8"},   // the chart's rocks, a decoy among them
+      {9, "zoom20", "s1"},   // the horn's pull and the bell's rope
       {10, "zoom15", "s3"},  // the bell board
   };
   for (const auto& [level, view, button] : buttons) {
