@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "tests/levels/playthrough.h"
 
 namespace latchkey::test {
@@ -38,6 +42,69 @@ TEST(Level10, TheBroomAndBucketAreSetAsideAndTheDoorSwingsOpen) {
   game.walker.goTo("main2");
   game.walker.goTo("main1");
   EXPECT_EQ(frameOf(game.hands, "libraryDoor"), 24);
+}
+
+// Set aside, the broom covers nothing that a player looks at: no close-up's hotspot, nor the front
+// door, and nothing that the close-ups of the wall beside the library door show. It once leant
+// across the sharpener cabinet's close-up, its handle over the slots.
+TEST(Level10, TheBroomSetAsideCoversNothingToBeLookedAt) {
+  Playthrough game(10);
+  game.walker.goTo("main1");
+  game.hands.tap("open20/btn");
+  game.hands.run("settle");
+  // The broom's bounds are those of its picture, turned as it leans: a generous box.
+  const std::optional<Rect> broom = boundsOf(game.hands, "setBroom");
+  ASSERT_TRUE(broom);
+  for (const std::string thing : {"zoom5", "zoom12", "zoom15", "zm1", "object1"}) {
+    const std::optional<Rect> there = boundsOf(game.hands, thing);
+    ASSERT_TRUE(there) << thing;
+    EXPECT_FALSE(broom->overlaps(*there)) << "the broom covers " << thing;
+  }
+  // A close-up is a camera on the hall, centred on its hotspot, whose width in its own units
+  // gives the camera's scale: all that it shows of the hall, below the top bar and left of the
+  // inventory, is this.
+  for (const auto& [view, width] : {std::pair{"zoom12", 400.0}, std::pair{"zoom15", 440.0}}) {
+    const std::optional<Rect> hotspot = boundsOf(game.hands, view);
+    ASSERT_TRUE(hotspot) << view;
+    const double unit = hotspot->width / width;
+    const Point middle = hotspot->centre();
+    const Rect seen = Rect::between({middle.x - (362 * unit), middle.y - (192 * unit)},
+                                    {middle.x + (362 * unit), middle.y + (240 * unit)});
+    EXPECT_FALSE(broom->overlaps(seen)) << "the broom stands in the close-up " << view;
+  }
+}
+
+// Wiped, the blackboard shows its four clocks across the classroom too, not only in its close-up:
+// the board once stood blank in the room after the duster. Each clock's place on the board holds
+// chalk at the phone's size.
+TEST(Level10, TheWipedBoardShowsItsClocksAcrossTheClassroom) {
+  Playthrough game(10);
+  game.playUpTo("zoom6");
+  game.walker.play(game.steps.at(game.next++));
+  ASSERT_TRUE(game.hands.isSet("obj_hit2"));
+  game.walker.goTo("main3");
+  game.hands.run("settle");
+
+  // The board's hotspot spans 680 of its close-up's units; the clocks stand 150 apart, 62 round.
+  const std::optional<Rect> board = boundsOf(game.hands, "zoom6");
+  ASSERT_TRUE(board);
+  const double unit = board->width / 680;
+  const platform::Bitmap& shot = game.driver.picture();
+  const auto isChalk = [&shot](int x, int y) {
+    const Colour c = phonePixel(shot, x, y);
+    return c.r > 150 && c.g > 150 && c.b > 150;
+  };
+  for (int k = 1; k <= 4; ++k) {
+    const Point middle{board->centre().x + ((k - 2.5) * 150 * unit),
+                       board->centre().y - (10 * unit)};
+    const int reach = static_cast<int>(62 * unit);
+    int chalk = 0;
+    for (int y = static_cast<int>(middle.y) - reach; y <= static_cast<int>(middle.y) + reach; ++y) {
+      for (int x = static_cast<int>(middle.x) - reach; x <= static_cast<int>(middle.x) + reach; ++x)
+        chalk += isChalk(x, y) ? 1 : 0;
+    }
+    EXPECT_GT(chalk, 40) << "clock " << k << " shows " << chalk << " chalk pixels";
+  }
 }
 
 // The blackboard offers its hint once the duster is at hand, and not after it has been used.
