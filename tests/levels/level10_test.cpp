@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/levels/playthrough.h"
 
@@ -105,6 +107,44 @@ TEST(Level10, TheWipedBoardShowsItsClocksAcrossTheClassroom) {
     }
     EXPECT_GT(chalk, 40) << "clock " << k << " shows " << chalk << " chalk pixels";
   }
+}
+
+// The blotter's figures read the wrong way round, and read the other way they give another code:
+// a wedge blotted with them, after the last figure as it stands on the blotter and pointing back at
+// it, shows where the reading starts. Ink is told from the pink paper at the phone's size; the
+// blotter's marks are the runs of inked columns, and the last of them must be a wedge that points
+// left, growing taller to the right.
+TEST(Level10, TheBlotterShowsWhereItsMirroredReadingStarts) {
+  Playthrough game(10);
+  game.playUpTo("iner2");
+  game.hands.run("settle");
+  const platform::Bitmap& shot = game.driver.picture();
+  // The blotter lies 48 by 36 at nine times, 10 below the middle of the close-up (362 240): this
+  // is its paper, within its edge.
+  const Rect paper = Rect::between({362 - 206, 250 - 152}, {362 + 206, 250 + 152});
+  std::vector<int> inked;  // for each column of the paper, its inked pixels
+  for (int x = static_cast<int>(paper.x); x < static_cast<int>(paper.right()); ++x) {
+    int n = 0;
+    for (int y = static_cast<int>(paper.y); y < static_cast<int>(paper.bottom()); ++y) {
+      const Colour c = phonePixel(shot, x, y);
+      n += c.r < 150 && c.b > c.r + 15 ? 1 : 0;
+    }
+    inked.push_back(n);
+  }
+  std::vector<std::vector<int>> marks;
+  for (size_t x = 0; x < inked.size(); ++x) {
+    if (inked[x] == 0) continue;
+    if (x == 0 || inked[x - 1] == 0) marks.emplace_back();
+    marks.back().push_back(inked[x]);
+  }
+  ASSERT_EQ(marks.size(), 6) << "five figures and the start mark";
+  const std::vector<int>& wedge = marks.back();
+  ASSERT_GT(wedge.size(), 4);
+  // Its base may end in a softened column or two.
+  const auto base = std::ranges::max_element(wedge);
+  EXPECT_GE(base - wedge.begin(), std::ssize(wedge) * 3 / 4) << testing::PrintToString(wedge);
+  EXPECT_TRUE(std::is_sorted(wedge.begin(), base)) << testing::PrintToString(wedge);
+  EXPECT_LT(wedge.front() * 3, *base) << "the last mark is no wedge";
 }
 
 // The blackboard offers its hint once the duster is at hand, and not after it has been used.
