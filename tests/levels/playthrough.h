@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,37 @@ inline int frameOf(walk::Hands& hands, const std::string& name) {
     if (element["path"].get<std::string>().ends_with("/" + name)) return element["frame"];
   }
   return 0;
+}
+
+// The bounds of the first visible element whose path ends in `pathEnd`.
+inline std::optional<Rect> boundsOf(walk::Hands& hands, const std::string& pathEnd) {
+  for (const auto& element : hands.state()["elements"]) {
+    if (!element["path"].get<std::string>().ends_with("/" + pathEnd)) continue;
+    const auto& box = element["bounds"];
+    return Rect{box[0], box[1], box[2], box[3]};
+  }
+  return std::nullopt;
+}
+
+struct Colour {
+  int r, g, b;
+};
+
+// The shot is at twice the phone's size or more: a phone pixel is the mean of the shot's pixels
+// that it covers.
+inline Colour phonePixel(const platform::Bitmap& shot, int x, int y) {
+  const int twice = shot.width() / 800;
+  Colour sum{0, 0, 0};
+  for (int dy = 0; dy < twice; ++dy) {
+    for (int dx = 0; dx < twice; ++dx) {
+      const std::uint32_t pixel = shot.at((x * twice) + dx, (y * twice) + dy);
+      sum.r += static_cast<int>(pixel >> 16 & 0xFF);
+      sum.g += static_cast<int>(pixel >> 8 & 0xFF);
+      sum.b += static_cast<int>(pixel & 0xFF);
+    }
+  }
+  const int n = twice * twice;
+  return {sum.r / n, sum.g / n, sum.b / n};
 }
 
 // The frames of `prefix`1 to `prefix``count`, as digits.
