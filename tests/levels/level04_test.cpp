@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "runtime/package.h"
 #include "tests/levels/playthrough.h"
+#include "tests/support/files.h"
 
 namespace latchkey::test {
 namespace {
@@ -152,6 +154,43 @@ TEST_F(Level4, TheWinningTurnIsKeptAtOnceAndTheSkipWithdrawn) {
   game.walker.goTo("main3");
   game.walker.goTo("zoom7");
   EXPECT_TRUE(game.hands.reach("object8"));
+}
+
+// The parts of a clip that move on its timeline, also inside the plain groups it holds.
+void movingParts(const stage::Symbol& symbol, std::vector<const stage::Placement*>& parts) {
+  for (const stage::Placement& child : symbol.children) {
+    if (!child.keys.empty()) parts.push_back(&child);
+    if (const stage::Symbol* inner = child.symbol(); inner && inner->frames == 0) {
+      movingParts(*inner, parts);
+    }
+  }
+}
+
+// The front door's leaves swing in towards the hall: on every frame each leaf shows its own
+// panelled face (nothing is mirrored into a bare back), and by the end the leaves, now nearer,
+// stand taller than the doorway they left.
+TEST(Level4Drawing, TheFrontDoorsLeavesSwingInShowingTheirFaces) {
+  auto loaded = runtime::loadPackage(readFile(std::string(kAssets) + "/levels/level4.pack"));
+  ASSERT_TRUE(loaded);
+  const stage::Symbol* door = nullptr;
+  for (const auto& symbol : loaded->library.symbols) {
+    for (const stage::Placement& child : symbol->children) {
+      if (child.name == "exitDoor") door = child.symbol();
+    }
+  }
+  ASSERT_NE(door, nullptr);
+  std::vector<const stage::Placement*> parts;
+  movingParts(*door, parts);
+  ASSERT_FALSE(parts.empty());
+  double tallest = 0;
+  for (int frame = 1; frame <= door->frames; ++frame) {
+    for (const stage::Placement* part : parts) {
+      const stage::Pose pose = stage::poseAt(part->keys, frame);
+      EXPECT_GE(pose.scaleX, 0) << "frame " << frame;
+      if (frame == door->frames) tallest = std::max(tallest, pose.scaleY);
+    }
+  }
+  EXPECT_GT(tallest, 1.1);
 }
 
 }  // namespace
