@@ -95,8 +95,8 @@ TEST(Level6, APressOnALockThatWaitsForItsClueIsSeenAndCountsForNothing) {
   struct Lock {
     std::string view, clue, button;
   };
-  for (const auto& [view, clue, button] : {Lock{"zoom12", "Clue11_saw", "s1"},
-                                           Lock{"zoom20", "obj_taken8", "s1"}}) {
+  for (const auto& [view, clue, button] :
+       {Lock{"zoom12", "Clue11_saw", "s1"}, Lock{"zoom20", "obj_taken8", "s1"}}) {
     Playthrough game(6);
     game.walker.goTo(view);
     ASSERT_FALSE(game.hands.isSet(clue)) << view;
