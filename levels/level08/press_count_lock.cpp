@@ -26,7 +26,7 @@ PressCountLock::Rules PressCountLock::read(const runtime::Field& field, runtime:
 
 void PressCountLock::startfun() {
   resetfun();
-  hookEach("s", buttons(), stage::Input::click, [this](int k) { clickFun11(k); });
+  hookButtons("s", buttons(), true, [this](int k) { clickFun11(k); });
 }
 
 void PressCountLock::clickFun11(int k) {

@@ -13,7 +13,7 @@ CellSelectionPuzzle::Rules CellSelectionPuzzle::read(const Field& field, Phase& 
 }
 
 void CellSelectionPuzzle::startfun() {
-  hookEach("s", rules_.cells, stage::Input::click, [this](int k) { clickFun11(k); });
+  hookButtons("s", rules_.cells, true, [this](int k) { clickFun11(k); });
 }
 
 void CellSelectionPuzzle::clickFun11(int k) {

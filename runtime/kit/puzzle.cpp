@@ -57,6 +57,19 @@ void Puzzle::hookEach(std::string_view prefix, int count, stage::Input input,
   for (int k = 1; k <= count; ++k) hook(numbered(prefix, k), input, [action, k] { action(k); });
 }
 
+void Puzzle::hookButtons(std::string_view prefix, int count, bool sounds,
+                         const std::function<void(int)>& press) {
+  hookEach(prefix, count, stage::Input::click,
+           [this, prefix = std::string(prefix), sounds, press](int k) {
+             // The flags never clear, so a lock that waits has no steps or marks that the press
+             // could undo.
+             if (prerequisiteHolds()) return press(k);
+             if (sounds) scene().playsound("but2");
+             const stage::Clip* button = part(prefix, k);
+             if (button && button->lastFrame() >= 2) sinkUnderPress(prefix, k);
+           });
+}
+
 void Puzzle::unhook() {
   for (const auto& [name, input] : std::exchange(hooked_, {})) {
     stage::Clip* control = part(name);

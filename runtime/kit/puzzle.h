@@ -83,6 +83,11 @@ class Puzzle {
   void hook(std::string_view name, stage::Input input, std::function<void()> action);
   void hookEach(std::string_view prefix, int count, stage::Input input,
                 const std::function<void(int k)>& action);
+  // Makes parts `prefix`1 to `prefix``count` the buttons of a lock. A press while the lock still
+  // waits for its clue counts for nothing and does not reach `press`; but the button still sinks
+  // under it and rises, where it has a pressed face, so that it is not taken for dead.
+  void hookButtons(std::string_view prefix, int count, bool sounds,
+                   const std::function<void(int k)>& press);
   void unhook();
   // The bounds of all that is hooked.
   Rect hookedBounds() const;

@@ -40,7 +40,7 @@ void SequenceLock::showDone() {
 
 void SequenceLock::startfun() {
   cont = 1;
-  hookEach(rules_.prefix, rules_.buttons, stage::Input::click, [this](int k) { clickFun4(k); });
+  hookButtons(rules_.prefix, rules_.buttons, !rules_.silent, [this](int k) { clickFun4(k); });
 }
 
 void SequenceLock::clickFun4(int k) {

@@ -90,5 +90,23 @@ TEST(Level6, EveryPullOfAPressLeverIsSeenEvenBeforeTheChartIsRead) {
   }
 }
 
+TEST(Level6, APressOnALockThatWaitsForItsClueIsSeenAndCountsForNothing) {
+  // The office keypad, whose buttons latch, and the peg panel, whose pegs stay marked.
+  struct Lock {
+    std::string view, clue, button;
+  };
+  for (const auto& [view, clue, button] :
+       {Lock{"zoom12", "Clue11_saw", "s1"}, Lock{"zoom20", "obj_taken8", "s1"}}) {
+    Playthrough game(6);
+    game.walker.goTo(view);
+    ASSERT_FALSE(game.hands.isSet(clue)) << view;
+    pressAt(game.hands, button);
+    game.hands.run("wait 120");
+    EXPECT_EQ(frameOf(game.hands, button), 2) << view << " " << button;
+    game.hands.run("wait 200");
+    EXPECT_EQ(frameOf(game.hands, button), 1) << view << " " << button;
+  }
+}
+
 }  // namespace
 }  // namespace latchkey::test
