@@ -21,15 +21,6 @@ struct SawCase {
 
 class HacksawCloseUp : public testing::TestWithParam<SawCase> {};
 
-std::optional<Rect> boundsOf(walk::Hands& hands, const std::string& pathEnd) {
-  for (const auto& element : hands.state()["elements"]) {
-    if (!element["path"].get<std::string>().ends_with("/" + pathEnd)) continue;
-    const auto& box = element["bounds"];
-    return Rect{box[0], box[1], box[2], box[3]};
-  }
-  return std::nullopt;
-}
-
 TEST_P(HacksawCloseUp, OnceTheWirePartsTheBladeLiesAloneInTheMiddle) {
   const SawCase& saw = GetParam();
   Playthrough game{saw.level};
@@ -59,7 +50,9 @@ TEST_P(HacksawCloseUp, OnceTheWirePartsTheBladeLiesAloneInTheMiddle) {
 INSTANTIATE_TEST_SUITE_P(Levels, HacksawCloseUp,
                          testing::Values(SawCase{3, "iner4", "object14", "obj_taken14"},
                                          SawCase{6, "iner1", "object11", "obj_taken11"}),
-                         [](const auto& shown) { return "Level" + std::to_string(shown.param.level); });
+                         [](const auto& shown) {
+                           return "Level" + std::to_string(shown.param.level);
+                         });
 
 }  // namespace
 }  // namespace latchkey::test

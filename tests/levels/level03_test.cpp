@@ -12,15 +12,6 @@
 namespace latchkey::test {
 namespace {
 
-std::optional<Rect> boundsOf(walk::Hands& hands, const std::string& pathEnd) {
-  for (const auto& element : hands.state()["elements"]) {
-    if (!element["path"].get<std::string>().ends_with("/" + pathEnd)) continue;
-    const auto& box = element["bounds"];
-    return Rect{box[0], box[1], box[2], box[3]};
-  }
-  return std::nullopt;
-}
-
 // The sledge board as the level's rules lay it out, in steps.
 struct Board {
   std::vector<Rect> blocks;  // the movable ones first

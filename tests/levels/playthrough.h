@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,16 @@ inline int frameOf(walk::Hands& hands, const std::string& name) {
     if (element["path"].get<std::string>().ends_with("/" + name)) return element["frame"];
   }
   return 0;
+}
+
+// The bounds of the first visible element whose path ends in `pathEnd`.
+inline std::optional<Rect> boundsOf(walk::Hands& hands, const std::string& pathEnd) {
+  for (const auto& element : hands.state()["elements"]) {
+    if (!element["path"].get<std::string>().ends_with("/" + pathEnd)) continue;
+    const auto& box = element["bounds"];
+    return Rect{box[0], box[1], box[2], box[3]};
+  }
+  return std::nullopt;
 }
 
 // The frames of `prefix`1 to `prefix``count`, as digits.
