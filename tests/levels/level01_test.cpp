@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/levels/phone.h"
 #include "tests/levels/playthrough.h"
 
 namespace latchkey::test {
@@ -101,23 +104,10 @@ TEST_F(Level1, TheFiveStemsCountAtThePhonesSizeAcrossTheStudy) {
   game.walker.goTo("main1");
   run("settle");
 
-  // The shot is at twice the phone's size: a phone pixel is the mean of four.
   const platform::Bitmap& shot = game.driver.picture();
-  const int twice = shot.width() / 800;
-  const auto isBlossom = [&shot, twice](int x, int y) {
-    int r = 0, g = 0, b = 0;
-    for (int dy = 0; dy < twice; ++dy) {
-      for (int dx = 0; dx < twice; ++dx) {
-        const std::uint32_t pixel = shot.at(x * twice + dx, y * twice + dy);
-        r += static_cast<int>(pixel >> 16 & 0xFF);
-        g += static_cast<int>(pixel >> 8 & 0xFF);
-        b += static_cast<int>(pixel & 0xFF);
-      }
-    }
-    const int n = twice * twice;
-    r /= n, g /= n, b /= n;
-    const bool petal = r - g > 50;
-    const bool heart = r > 200 && g > 160 && b < 140;
+  const auto isBlossom = [](Colour c) {
+    const bool petal = c.r - c.g > 50;
+    const bool heart = c.r > 200 && c.g > 160 && c.b < 140;
     return petal || heart;
   };
   const std::vector<int> counts{3, 5, 4, 2, 3};  // the flower box's dials
@@ -125,17 +115,22 @@ TEST_F(Level1, TheFiveStemsCountAtThePhonesSizeAcrossTheStudy) {
     const double middle = centre.x + (k - 3) * 118 * unit;
     int runs = 0;
     bool inside = false;
+    std::vector<int> gaps;  // rows without a blossom between two blossoms
+    int gap = 0;
     // From below the rolled blind down to just above the pot's rim, across the stem's own band.
     const double top = centre.y - 146 * unit;
     for (int y = static_cast<int>(top); y < static_cast<int>(top + 276 * unit); ++y) {
       bool any = false;
       for (int x = static_cast<int>(middle - 40 * unit); x <= static_cast<int>(middle + 40 * unit);
            ++x)
-        any = any || isBlossom(x, y);
-      if (any && !inside) ++runs;
+        any = any || isBlossom(phonePixel(shot, x, y));
+      if (any && !inside && runs++ > 0) gaps.push_back(gap);
+      gap = any ? 0 : gap + 1;
       inside = any;
     }
     EXPECT_EQ(runs, counts[k - 1]) << "stem " << k;
+    // Ground between two blossoms, three phone pixels or more, so that they count at a glance.
+    for (const int between : gaps) EXPECT_GE(between, 3) << "stem " << k;
   }
 }
 
@@ -195,6 +190,129 @@ TEST_F(Level1, TheBellShutterIsShutOnEveryVisitUntilItsLockIsOpen) {
   game.walker.stepBack();
   game.walker.goTo("zoom28");
   EXPECT_TRUE(reaches("object30"));
+}
+
+// The runs of marks along a line of phone pixels, and between each two the count of pixels that
+// were dark.
+struct Marks {
+  int count = 0;
+  std::vector<int> darkBetween;
+};
+template <typename IsMark, typename IsDark>
+Marks marksAlong(const std::vector<Colour>& line, IsMark isMark, IsDark isDark) {
+  Marks marks;
+  bool inside = false;
+  int dark = 0;
+  for (const Colour& c : line) {
+    const bool mark = isMark(c);
+    if (mark && !inside) {
+      if (marks.count > 0) marks.darkBetween.push_back(dark);
+      ++marks.count;
+      dark = 0;
+    }
+    if (!mark && isDark(c)) ++dark;
+    inside = mark;
+  }
+  return marks;
+}
+
+// Behind the gear shutter, each chessman stands on a stack of bars that counts its dial of the
+// chess box. At the phone's size each bar must stand alone, with a clear dark gap under it: the
+// bars once lay a pale hairline apart, and a player counted them only on the full picture.
+TEST_F(Level1, TheChessChartsBarsCountAtThePhonesSize) {
+  game.playUpTo("zoom7");
+  game.walker.play(game.steps.at(game.next++));  // the five gears go in and the shutter opens
+  run("settle");
+  ASSERT_EQ(game.hands.label(), "zoom7");
+  // The gear sockets stand 80 units apart about the middle of the board.
+  const Point first = game.hands.centreOf("zm6/s1");
+  const Point last = game.hands.centreOf("zm6/s5");
+  const double unit = (last.x - first.x) / 320;
+  const Point board{(first.x + last.x) / 2, first.y - (24 * unit)};
+  const double base = board.y - (45 * unit);  // where the stacks stand
+
+  const platform::Bitmap& shot = game.driver.picture();
+  const std::vector<int> counts{3, 5, 1, 4, 2};  // left to right
+  for (int place = 1; place <= 5; ++place) {
+    for (const int side : {-15, 0, 15}) {  // across the stack's breadth
+      const int x = static_cast<int>(board.x + ((((place - 3) * 72) + side) * unit));
+      std::vector<Colour> line;  // upwards from the foot of the stack
+      for (int y = static_cast<int>(base); y > static_cast<int>(base - (100 * unit)); --y)
+        line.push_back(phonePixel(shot, x, y));
+      const Marks bars = marksAlong(
+          line, [](Colour c) { return c.r > 100 && c.r > c.g + 50; },
+          [](Colour c) { return c.brightest() < 90; });
+      EXPECT_EQ(bars.count, counts[place - 1]) << "stack " << place << " at " << side;
+      for (const int dark : bars.darkBetween)
+        EXPECT_GE(dark, 2) << "stack " << place << " at " << side;
+    }
+  }
+}
+
+// The five watches: the red arrow hand of each is a dial of the cabinet's upper lock, the blue
+// ringed hand a dial of the lower. At the phone's size each hand must cross a circle half way out
+// to the rim once, broad enough to be seen, right on the hour that it shows: the arrow hands once
+// stopped short of it and were read only on the full picture.
+TEST_F(Level1, TheWatchesHandsPointAtOneHourAtThePhonesSize) {
+  game.playUpTo("zoom1");
+  run("settle");
+  // The blind runs from its roller, 172 units above the watches' line, to 170 below it, and its
+  // roller reaches 312 units to the left of the middle.
+  std::optional<Rect> blind;
+  for (const auto& element : game.hands.state()["elements"]) {
+    const auto& box = element["bounds"];
+    if (element["path"] == "gameMc/blind") blind = Rect{box[0], box[1], box[2], box[3]};
+  }
+  ASSERT_TRUE(blind);
+  const double unit = blind->height / 342;
+  const Point middle{blind->x + (312 * unit), blind->y + (172 * unit)};
+
+  const platform::Bitmap& shot = game.driver.picture();
+  struct Hand {
+    const char* name;
+    std::vector<int> hours;  // the lock's dials
+    bool (*is)(Colour);
+  };
+  const std::vector<Hand> hands{
+      {"red", {2, 3, 6, 4, 5}, [](Colour c) { return c.r > 130 && c.r > c.g + 60; }},
+      {"blue", {8, 4, 10, 7, 9}, [](Colour c) { return c.b > 80 && c.b > c.r + 40; }},
+  };
+  constexpr double kRim = 57;  // the face's radius
+  constexpr int kSteps = 720;
+  for (int k = 1; k <= 5; ++k) {
+    const Point centre{middle.x + ((k - 3) * 121 * unit),
+                       middle.y + ((k % 2 != 0 ? -10 : 62) * unit)};
+    for (const Hand& hand : hands) {
+      // Round the circle clockwise from twelve, from the start of a gap so that no crossing is
+      // cut in two.
+      std::vector<char> on(kSteps);
+      for (int j = 0; j < kSteps; ++j) {
+        const double angle = j * 2 * std::numbers::pi / kSteps;
+        const double r = .55 * kRim * unit;
+        on[static_cast<std::size_t>(j)] =
+            hand.is(phonePixel(shot, static_cast<int>(centre.x + (r * std::sin(angle))),
+                               static_cast<int>(centre.y - (r * std::cos(angle)))));
+      }
+      const auto gap = std::ranges::find(on, 0);
+      ASSERT_NE(gap, on.end()) << hand.name << " hand of watch " << k;
+      const int shift = static_cast<int>(gap - on.begin());
+      std::rotate(on.begin(), gap, on.end());
+      std::vector<std::pair<int, int>> crossings;  // first step and length
+      for (int j = 0; j < kSteps; ++j) {
+        if (on[static_cast<std::size_t>(j)] && (j == 0 || !on[static_cast<std::size_t>(j - 1)]))
+          crossings.emplace_back(j, 0);
+        if (on[static_cast<std::size_t>(j)]) ++crossings.back().second;
+      }
+      EXPECT_EQ(crossings.size(), 1U) << hand.name << " hand of watch " << k;
+      if (crossings.size() != 1) continue;
+      const auto [start, length] = crossings.front();
+      const double width = length * 2 * std::numbers::pi * .55 * kRim * unit / kSteps;
+      EXPECT_GE(width, 3) << hand.name << " hand of watch " << k;
+      const double degrees = std::fmod((shift + start + (length / 2.0)) * 360.0 / kSteps, 360);
+      const double off = std::abs(std::remainder(degrees - (hand.hours[k - 1] * 30), 360));
+      EXPECT_LE(off, 7) << hand.name << " hand of watch " << k << " points at " << degrees;
+    }
+  }
 }
 
 }  // namespace
