@@ -1,13 +1,13 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/temporary_folder.h"
+#include "tests/levels/phone.h"
 #include "tests/support/recorders.h"
 #include "tools/walk/walker.h"
 
@@ -53,27 +53,6 @@ inline std::optional<Rect> boundsOf(walk::Hands& hands, const std::string& pathE
     return Rect{box[0], box[1], box[2], box[3]};
   }
   return std::nullopt;
-}
-
-struct Colour {
-  int r, g, b;
-};
-
-// The shot is at twice the phone's size or more: a phone pixel is the mean of the shot's pixels
-// that it covers.
-inline Colour phonePixel(const platform::Bitmap& shot, int x, int y) {
-  const int twice = shot.width() / 800;
-  Colour sum{0, 0, 0};
-  for (int dy = 0; dy < twice; ++dy) {
-    for (int dx = 0; dx < twice; ++dx) {
-      const std::uint32_t pixel = shot.at((x * twice) + dx, (y * twice) + dy);
-      sum.r += static_cast<int>(pixel >> 16 & 0xFF);
-      sum.g += static_cast<int>(pixel >> 8 & 0xFF);
-      sum.b += static_cast<int>(pixel & 0xFF);
-    }
-  }
-  const int n = twice * twice;
-  return {sum.r / n, sum.g / n, sum.b / n};
 }
 
 // The frames of `prefix`1 to `prefix``count`, as digits.
