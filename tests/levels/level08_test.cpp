@@ -110,6 +110,31 @@ TEST(Level8, AHeldSliderKnobIsSeenPullingItsSpringAlongItsGroove) {
   }
 }
 
+// The honey box's reels run to fifteen, which players saw only from a sliver of "10" under the 9,
+// and so tried ranks first: the number after the one shown peeps in plainly under it.
+TEST(Level8, TheHoneyBoxReelShowsTheNumberAfterItsOwn) {
+  Playthrough game(8);
+  game.playUpTo("zoom16");
+  for (int shown = 1; shown < 9; ++shown) game.hands.tap("s2");
+  game.hands.run("settle");
+  ASSERT_EQ(frameOf(game.hands, "s2"), 9);
+  // Ink in the band below the number shown, from three quarters of the reel's height down to the
+  // shade at its edge: darker by far than the paper round it in its row.
+  const Rect reel = boundsOf(game.hands, "s2").value();
+  const platform::Bitmap& picture = game.driver.picture();
+  int ink = 0;
+  for (int y = static_cast<int>(reel.y + reel.height * .75); y < reel.y + reel.height * .86; ++y) {
+    std::vector<int> row;
+    for (int x = static_cast<int>(reel.x + reel.width * .2); x < reel.x + reel.width * .8; ++x) {
+      const Colour seen = phonePixel(picture, x, y);
+      row.push_back(seen.r + seen.g + seen.b);
+    }
+    const int paper = std::ranges::max(row);
+    ink += static_cast<int>(std::ranges::count_if(row, [paper](int seen) { return seen < paper - 150; }));
+  }
+  EXPECT_GT(ink, 15);
+}
+
 // A pressed piece of the cold frame lights the empty holes that it may go to, and no other: the
 // empty hole was once drawn as nothing, and nothing lit up round it.
 TEST(Level8, APressedPieceLightsTheEmptyHolesThatItMayGoTo) {
