@@ -130,7 +130,8 @@ TEST(Level8, TheHoneyBoxReelShowsTheNumberAfterItsOwn) {
       row.push_back(seen.r + seen.g + seen.b);
     }
     const int paper = std::ranges::max(row);
-    ink += static_cast<int>(std::ranges::count_if(row, [paper](int seen) { return seen < paper - 150; }));
+    ink += static_cast<int>(
+        std::ranges::count_if(row, [paper](int seen) { return seen < paper - 150; }));
   }
   EXPECT_GT(ink, 15);
 }
