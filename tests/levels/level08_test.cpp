@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/levels/playthrough.h"
@@ -72,6 +73,67 @@ TEST(Level8, TheMoonstoneNumbersTheMothsForLongEnoughAndAsOftenAsItIsLaidInItsCu
     EXPECT_EQ(frameOf(game.hands, "zm1"), 1);
     EXPECT_TRUE(holds(game.hands, 14));
   }
+}
+
+// The knobs of the barn's slider board go home the moment they are let go, which players read as
+// a knob that was drawn where it never was: each knob is drawn on a coiled spring, seen pulled out
+// along the groove behind the knob while it is held.
+TEST(Level8, AHeldSliderKnobIsSeenPullingItsSpringAlongItsGroove) {
+  Playthrough game(8);
+  game.playUpTo("zoom12");
+  const auto run = [&game](const char* verb, Point at) {
+    game.hands.run(std::string(verb) + " " + std::to_string(at.x) + " " + std::to_string(at.y));
+  };
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    const Point home = game.hands.centreOf(runtime::numbered("v", k));
+    const Point goal = game.hands.centreOf(runtime::numbered("hitmc", k));
+    const Point towards = (goal - home) * (1 / std::hypot(goal.x - home.x, goal.y - home.y));
+    const Point across{-towards.y, towards.x};
+    run("press", home);
+    run("move", home + towards * 130);
+    // Pale steel wire, in the stretch of groove that the knob has left.
+    const platform::Bitmap& picture = game.driver.picture();
+    int wire = 0;
+    for (int along = 40; along <= 95; ++along) {
+      for (int side = -4; side <= 4; ++side) {
+        const Point at = home + towards * along + across * side;
+        const Colour seen = phonePixel(picture, static_cast<int>(at.x), static_cast<int>(at.y));
+        const int low = std::min({seen.r, seen.g, seen.b});
+        const int high = std::max({seen.r, seen.g, seen.b});
+        if (low > 100 && high - low < 30) ++wire;
+      }
+    }
+    EXPECT_GT(wire, 60) << wire;
+    run("release", home + towards * 130);
+    game.hands.run("settle");
+  }
+}
+
+// The honey box's reels run to fifteen, which players saw only from a sliver of "10" under the 9,
+// and so tried ranks first: the number after the one shown peeps in plainly under it.
+TEST(Level8, TheHoneyBoxReelShowsTheNumberAfterItsOwn) {
+  Playthrough game(8);
+  game.playUpTo("zoom16");
+  for (int shown = 1; shown < 9; ++shown) game.hands.tap("s2");
+  game.hands.run("settle");
+  ASSERT_EQ(frameOf(game.hands, "s2"), 9);
+  // Ink in the band below the number shown, from three quarters of the reel's height down to the
+  // shade at its edge: darker by far than the paper round it in its row.
+  const Rect reel = boundsOf(game.hands, "s2").value();
+  const platform::Bitmap& picture = game.driver.picture();
+  int ink = 0;
+  for (int y = static_cast<int>(reel.y + reel.height * .75); y < reel.y + reel.height * .86; ++y) {
+    std::vector<int> row;
+    for (int x = static_cast<int>(reel.x + reel.width * .2); x < reel.x + reel.width * .8; ++x) {
+      const Colour seen = phonePixel(picture, x, y);
+      row.push_back(seen.r + seen.g + seen.b);
+    }
+    const int paper = std::ranges::max(row);
+    ink += static_cast<int>(
+        std::ranges::count_if(row, [paper](int seen) { return seen < paper - 150; }));
+  }
+  EXPECT_GT(ink, 15);
 }
 
 // A pressed piece of the cold frame lights the empty holes that it may go to, and no other: the
