@@ -26,11 +26,10 @@ PressCountLock::Rules PressCountLock::read(const runtime::Field& field, runtime:
 
 void PressCountLock::startfun() {
   resetfun();
-  hookButtons("s", buttons(), true, [this](int k) { clickFun11(k); });
+  hookButtons("s", buttons(), {.sinks = rules_.sinks}, [this](int k) { clickFun11(k); });
 }
 
 void PressCountLock::clickFun11(int k) {
-  if (rules_.sinks) sinkUnderPress("s", k);
   scene().playsound("but2");
   const auto index = static_cast<size_t>(k - 1);
   for (size_t j = 0; j < counts_.size(); ++j) {
@@ -41,7 +40,7 @@ void PressCountLock::clickFun11(int k) {
   } else {
     resetfun();
   }
-  if (counts_ == rules_.corrarr && prerequisiteHolds()) solveLock();
+  if (counts_ == rules_.corrarr) solveLock();
 }
 
 void PressCountLock::resetfun() { std::ranges::fill(counts_, 1); }

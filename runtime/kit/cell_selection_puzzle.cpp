@@ -13,13 +13,13 @@ CellSelectionPuzzle::Rules CellSelectionPuzzle::read(const Field& field, Phase& 
 }
 
 void CellSelectionPuzzle::startfun() {
-  hookButtons("s", rules_.cells, true, [this](int k) { clickFun11(k); });
+  hookButtons("s", rules_.cells, {}, [this](int k) { clickFun11(k); });
 }
 
 void CellSelectionPuzzle::clickFun11(int k) {
   scene().playsound("but2");
   showFrame("s", k, 2);
-  if (k > rules_.right || !prerequisiteHolds() || !marks_.insert(k).second) {
+  if (k > rules_.right || !marks_.insert(k).second) {
     marks_.clear();
     // The grid is cleared a moment later, as the marks stand then: a right cell pressed in that
     // moment counts, and so stays marked.

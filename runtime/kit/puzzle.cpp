@@ -57,14 +57,17 @@ void Puzzle::hookEach(std::string_view prefix, int count, stage::Input input,
   for (int k = 1; k <= count; ++k) hook(numbered(prefix, k), input, [action, k] { action(k); });
 }
 
-void Puzzle::hookButtons(std::string_view prefix, int count, bool sounds,
+void Puzzle::hookButtons(std::string_view prefix, int count, ButtonFeel feel,
                          const std::function<void(int)>& press) {
   hookEach(prefix, count, stage::Input::click,
-           [this, prefix = std::string(prefix), sounds, press](int k) {
+           [this, prefix = std::string(prefix), feel, press](int k) {
+             if (prerequisiteHolds()) {
+               if (feel.sinks) sinkUnderPress(prefix, k);
+               return press(k);
+             }
              // The flags never clear, so a lock that waits has no steps or marks that the press
              // could undo.
-             if (prerequisiteHolds()) return press(k);
-             if (sounds) scene().playsound("but2");
+             if (feel.sounds) scene().playsound("but2");
              const stage::Clip* button = part(prefix, k);
              if (button && button->lastFrame() >= 2) sinkUnderPress(prefix, k);
            });

@@ -83,10 +83,15 @@ class Puzzle {
   void hook(std::string_view name, stage::Input input, std::function<void()> action);
   void hookEach(std::string_view prefix, int count, stage::Input input,
                 const std::function<void(int k)>& action);
+  // How a lock's buttons answer a press before the lock hears of it.
+  struct ButtonFeel {
+    bool sounds = true;  // the click, when the press counts for nothing
+    bool sinks = false;  // every press sinks the button for a moment
+  };
   // Makes parts `prefix`1 to `prefix``count` the buttons of a lock. A press while the lock still
   // waits for its clue counts for nothing and does not reach `press`; but the button still sinks
   // under it and rises, where it has a pressed face, so that it is not taken for dead.
-  void hookButtons(std::string_view prefix, int count, bool sounds,
+  void hookButtons(std::string_view prefix, int count, ButtonFeel feel,
                    const std::function<void(int k)>& press);
   void unhook();
   // The bounds of all that is hooked.

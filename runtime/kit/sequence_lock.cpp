@@ -40,14 +40,14 @@ void SequenceLock::showDone() {
 
 void SequenceLock::startfun() {
   cont = 1;
-  hookButtons(rules_.prefix, rules_.buttons, !rules_.silent, [this](int k) { clickFun4(k); });
+  hookButtons(rules_.prefix, rules_.buttons, {.sounds = !rules_.silent, .sinks = rules_.sinks},
+              [this](int k) { clickFun4(k); });
 }
 
 void SequenceLock::clickFun4(int k) {
   if (rules_.latches) showFrame(rules_.prefix, k, 2);
-  if (rules_.sinks) sinkUnderPress(rules_.prefix, k);
   if (!rules_.silent) scene().playsound("but2");
-  const bool due = k == rules_.order[cont - 1] && prerequisiteHolds();
+  const bool due = k == rules_.order[cont - 1];
   cont = due ? cont + 1 : 1;
   showProgress(cont - 1);
   // The buttons rise a moment later, as the steps stand then: the due button pressed in that moment
