@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -15,13 +14,13 @@ namespace {
 
 std::string written(Point at) { return " " + std::to_string(at.x) + " " + std::to_string(at.y); }
 
-// What the player sees at the phone's own size, 800 x 480: the shot is taken at twice that, so a
-// phone pixel is the mean of the shot's pixels under it.
-struct Colour {
+// What the player sees at the phone's own size, 800 x 480 (`phonePixel`), as fractions for the
+// means and hue distances below.
+struct Shade {
   double r = 0, g = 0, b = 0;
   double light() const { return (r + g + b) / 3; }
   // How far apart two colours are in their hue and saturation, whatever their lightness: 0 to 2.
-  double hueFrom(const Colour& other) const {
+  double hueFrom(const Shade& other) const {
     const double n = r + g + b + 1, m = other.r + other.g + other.b + 1;
     return std::abs(r / n - other.r / m) + std::abs(g / n - other.g / m) +
            std::abs(b / n - other.b / m);
@@ -30,26 +29,19 @@ struct Colour {
 
 class Phone {
  public:
-  explicit Phone(const platform::Bitmap& shot) : shot_(shot), twice_(shot.width() / 800) {}
+  explicit Phone(const platform::Bitmap& shot) : shot_(shot) {}
 
-  Colour at(int x, int y) const {
-    Colour sum;
-    for (int dy = 0; dy < twice_; ++dy) {
-      for (int dx = 0; dx < twice_; ++dx) {
-        const std::uint32_t pixel = shot_.at(x * twice_ + dx, y * twice_ + dy);
-        sum.r += pixel >> 16 & 0xFF, sum.g += pixel >> 8 & 0xFF, sum.b += pixel & 0xFF;
-      }
-    }
-    const double n = twice_ * twice_;
-    return {sum.r / n, sum.g / n, sum.b / n};
+  Shade at(int x, int y) const {
+    const Colour c = phonePixel(shot_, x, y);
+    return {static_cast<double>(c.r), static_cast<double>(c.g), static_cast<double>(c.b)};
   }
   // The mean over the phone pixels within `half` of a point.
-  Colour round(Point centre, int half) const {
-    Colour sum;
+  Shade round(Point centre, int half) const {
+    Shade sum;
     int n = 0;
     for (int y = static_cast<int>(centre.y) - half; y <= static_cast<int>(centre.y) + half; ++y) {
       for (int x = static_cast<int>(centre.x) - half; x <= static_cast<int>(centre.x) + half; ++x) {
-        const Colour c = at(x, y);
+        const Shade c = at(x, y);
         sum.r += c.r, sum.g += c.g, sum.b += c.b, ++n;
       }
     }
@@ -72,7 +64,6 @@ class Phone {
 
  private:
   const platform::Bitmap& shot_;
-  int twice_;
 };
 
 // The step of the walkthrough in `view` whose first command begins with `word`.
@@ -156,7 +147,7 @@ TEST(Level9, ALoneTokenLiesInOneOfTheTraysFivePockets) {
     EXPECT_LT(rim, phone.ring(middle, 45, 55) - 20) << "the pocket of token " << k + 1;
   }
   // and the token that is held lies in the first pocket: brass, not cloth.
-  const Colour brass = phone.round({362 + places[0].x + 60, 240 + places[0].y}, 2);
+  const Shade brass = phone.round({362 + places[0].x + 60, 240 + places[0].y}, 2);
   EXPECT_GT(brass.r - brass.b, 80);
 }
 
@@ -176,7 +167,7 @@ TEST(Level9, EachTokensHolesAreCountedAtThePhonesSize) {
     constexpr int kHalf = 24;
     std::vector<int> seen((2 * kHalf + 1) * (2 * kHalf + 1), 0);
     const auto dark = [&](int dx, int dy) {
-      const Colour c = phone.at(static_cast<int>(middle.x) + dx, static_cast<int>(middle.y) + dy);
+      const Shade c = phone.at(static_cast<int>(middle.x) + dx, static_cast<int>(middle.y) + dy);
       return std::hypot(dx, dy) < 20 && c.light() < 40;
     };
     int spots = 0;
@@ -214,7 +205,7 @@ TEST(Level9, EachLampsCordIsToldApartFromItsLampToItsCleat) {
   const std::array<int, 4> cleats{7, 5, 2, 5};
   const std::array<std::array<double, 2>, 4> bends{
       {{60, 120}, {-200, -40}, {180, -140}, {-60, 190}}};
-  std::vector<Colour> atLamp, atCleat;
+  std::vector<Shade> atLamp, atCleat;
   for (int k = 0; k < 4; ++k) {
     const double x = (k - 1.5) * 130;
     const bool shared = std::ranges::count(cleats, cleats[k]) > 1;
@@ -291,7 +282,7 @@ TEST(Level9, TheWhalePaperShowsItsWhaleTurnedOverInPencil) {
     int marks = 0;
     for (int y = static_cast<int>(middle.y) - 12; y <= static_cast<int>(middle.y) + 12; ++y) {
       for (int x = static_cast<int>(middle.x) - 18; x <= static_cast<int>(middle.x) + 18; ++x) {
-        const Colour c = phone.at(x, y);
+        const Shade c = phone.at(x, y);
         const bool grey = std::abs(c.r - c.g) < 15 && c.b - c.r > -5 && c.b - c.r < 30;
         if (grey && c.light() < 100) ++marks;
       }
